@@ -2,8 +2,8 @@
 
 namespace lagoon {
 
-// A prop is a temporary power loaded into the battle. The numbers are stored in saves and double as
-// item codes in the bag, the shop and gift lists, so they never change.
+/// A prop is a temporary power loaded into the battle. The numbers are stored in saves and double as
+/// item codes in the bag, the shop and gift lists, so they never change.
 enum class PropType : int {
     Laser = 0,
     Sword = 1,
@@ -38,22 +38,22 @@ enum class PropType : int {
 
 inline constexpr int kPropTypeCount = 28;
 
-// What a prop's count measures. Stored in saves.
+/// What a prop's count measures. Stored in saves.
 enum class PropCountType : int { None = 0, Seconds = 1, Shots = 2 };
 
 constexpr int toInt(PropType type) { return static_cast<int>(type); }
 
-// Whether an item code names a prop, as opposed to a bait, a gem or a cannon.
+/// Whether an item code names a prop, as opposed to a bait, a gem or a cannon.
 constexpr bool isPropCode(int code) { return code >= 0 && code < kPropTypeCount; }
 
-// The props that take the cannon over with bullets or barrels of their own.
+/// The props that take the cannon over with bullets or barrels of their own.
 constexpr bool isCannonProp(PropType type) {
     using enum PropType;
     return type == Laser || type == Ball || type == PenetratingBall || type == TwoBarrels ||
            type == ThreeBarrels;
 }
 
-// The props that lend the player a stronger cannon for a while.
+/// The props that lend the player a stronger cannon for a while.
 constexpr bool isCannonUpgrade(PropType type) {
     using enum PropType;
     return (type >= CannonLevel8 && type <= CannonLevel20) || type == CannonLevel30 || type == CannonLevel40;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/codes/PropType.h"
+
+/// The codes of the things that the bag holds and the shop sells. Props use their `PropType` as their code.
+namespace lagoon::item {
+
+inline constexpr int kFirstBait = 301;
+inline constexpr int kLastBait = 308;
+inline constexpr int kBaitKinds = kLastBait - kFirstBait + 1;
+inline constexpr int kGem = 401;
+inline constexpr int kRareGem = 402;
+inline constexpr int kEnergy = 501;
+inline constexpr int kSuperEnergy = 502;
+inline constexpr int kCoins = 1001;
+inline constexpr int kDiamonds = 1002;
+inline constexpr int kBulletBag = 1003;
+inline constexpr int kGemPack = 1005;
+inline constexpr int kEngineOil = 1006;
+
+constexpr bool isBait(int code) { return code >= kFirstBait && code <= kLastBait; }
+constexpr bool isGem(int code) { return code == kGem || code == kRareGem; }
+constexpr bool isEnergy(int code) { return code == kEnergy || code == kSuperEnergy; }
+
+/// Whether the battle can do anything with the item.
+constexpr bool isUsable(int code) { return isPropCode(code) || isBait(code) || isEnergy(code); }
+
+/// The energy points in one unit of an item.
+constexpr int energyOf(int code) { return code == kEnergy ? 25 : code == kSuperEnergy ? 100 : 0; }
+
+}  // namespace lagoon::item
+
+namespace lagoon {
+
+/// So many units of one item.
+struct ItemCount {
+    int code = 0;
+    int count = 0;
+
+    bool operator==(const ItemCount&) const = default;
+};
+
+}  // namespace lagoon
