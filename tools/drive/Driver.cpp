@@ -1,0 +1,2 @@
+#include "drive/Driver.h"
+// TODO: the driver
