@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/DataClassRunActivity.h"
+#include "foundation/Prelude.h"
+
+namespace lagoon {
+
+/// The latest reply for one activity.
+struct ActivityReplyEntry {
+    ActivityType index;
+    std::string data;
+};
+
+/// Counts the rewards that can be claimed now, for the top bar, and caches the activities' replies for the
+/// reward panel. The count and the cache belong to the process; an instance keeps the count in step with
+/// "REWARD_NUM_INCREASE" and "REWARD_NUM_DECREASE", and announces it with "RESHOW_GET_REWARD_NUMBER".
+class GetRewardController : public Owner {
+public:
+    GetRewardController();
+
+    static int getNumber() { return number_; }
+    static void setNumber(int number) { number_ = number; }
+
+    /// Counts afresh and refills the cache, then posts "ACTIVITY_INFO_GET_FINISHED". A bad reply ends the
+    /// count where it stands, unannounced.
+    void getRewardInfo();
+    /// Brings one cached reply up to date without counting.
+    static void getSingleActivityInfo(ActivityType type);
+
+    static const std::vector<ActivityReplyEntry>& getInfo() { return info_; }
+    static void setInfo(std::vector<ActivityReplyEntry> replies) { info_ = std::move(replies); }
+    /// Replaces a cached reply; answers false, and adds nothing, when there is none for that activity.
+    static bool setInfo(ActivityType type, std::string_view reply);
+
+    /// Whether the first purchase has been made and its gift is still to be collected.
+    static bool isFirstPurchaseGiftWaiting();
+
+private:
+    void getActivityInfo(ActivityType type);
+    void getResponse(const std::string& reply, ActivityType type);
+    void onNumberIncrease(const Value& reason);
+    void onNumberDecrease();
+
+    static inline int number_ = 0;
+    static inline std::vector<ActivityReplyEntry> info_;
+};
+
+}  // namespace lagoon
