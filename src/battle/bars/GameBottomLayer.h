@@ -30,8 +30,12 @@ class GameBottomLayer : public Layer {
 public:
     explicit GameBottomLayer(GameBottomType type);
     ~GameBottomLayer() override;
-    static Ref<GameBottomLayer> creatMainGameBottom() { return make<GameBottomLayer>(GameBottomType::MainGame); }
-    static Ref<GameBottomLayer> creatTutorialBottom() { return make<GameBottomLayer>(GameBottomType::Tutorial); }
+    static Ref<GameBottomLayer> creatMainGameBottom() {
+        return make<GameBottomLayer>(GameBottomType::MainGame);
+    }
+    static Ref<GameBottomLayer> creatTutorialBottom() {
+        return make<GameBottomLayer>(GameBottomType::Tutorial);
+    }
 
     void setDelegate(GameBottomLayerDelegate* delegate) { delegate_ = delegate; }
     void pauseBottom();
@@ -140,7 +144,9 @@ public:
 
     // The bars of the challenge and of duels
 
-    static Ref<GameBottomLayer> creatChallengeBottom() { return make<GameBottomLayer>(GameBottomType::Challenge); }
+    static Ref<GameBottomLayer> creatChallengeBottom() {
+        return make<GameBottomLayer>(GameBottomType::Challenge);
+    }
     static Ref<GameBottomLayer> creatFightBottom(bool ownSide);
     static Ref<GameBottomLayer> createImmediateFightBottom();
     void updataFightBloodVolume(float left, float full);

@@ -15,7 +15,7 @@ struct CapturedFishEntry {
 
 /// What the bullets did to the fish in one frame.
 struct CaptureResult {
-    std::vector<Ref<GameFish>> hitFish;           ///< Touched but not caught; once for each bullet that failed.
+    std::vector<Ref<GameFish>> hitFish;  ///< Touched but not caught; once for each bullet that failed.
     std::vector<CapturedFishEntry> capturedFish;  ///< In the order of the catches.
     std::vector<Ref<GameFish>> flashFish;         ///< Struck by chain lightning, in the order of the chain.
 };

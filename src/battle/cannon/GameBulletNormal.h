@@ -9,7 +9,8 @@ namespace lagoon {
 class GameBulletNormal : public GameBullet {
 public:
     GameBulletNormal(int level, ChallengeBulletType kind, int multiple, WeaponCode weapon);
-    static Ref<GameBulletNormal> create(int level, ChallengeBulletType kind, int multiple, WeaponCode weapon) {
+    static Ref<GameBulletNormal> create(int level, ChallengeBulletType kind, int multiple,
+                                        WeaponCode weapon) {
         return make<GameBulletNormal>(level, kind, multiple, weapon);
     }
 

@@ -374,6 +374,10 @@ public:
 
     // Guides (src/battle/tutorial) --------------------------------------------------------------------------
 
+    /// An animated hint that lets touches through and removes itself: 0 for the sword, 1 for the shark, 2 for
+    /// turning pages. None for any other type.
+    static Ref<Layer> generateUserGuideLayer(int type);
+
     // Purchase prompts (src/economy) ------------------------------------------------------------------------
 
 private:
