@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct HttpResponse;
 
 namespace lagoon {
 
+class GameFish;
+struct FishInfoEntry;
 enum class GameSubLayerTag : int;
 enum class PropType : int;
 enum class WeaponCode : int;
@@ -371,6 +374,29 @@ public:
     int momentsShareKind = 0;
 
     // The fish catalogue, capture rates and hit tests (src/battle/fish) -------------------------------------
+
+    /// The catalogue of the kinds of fish, built on first use; `setFishInfo` builds it afresh.
+    static const std::map<int, FishInfoEntry>& getFishInfo();
+    static void setFishInfo();
+    static FishInfoEntry genInfo(std::string_view name, int level, int coin, int width, int height,
+                                 int offsetX, int offsetY, float runDelay, int runFrames, float capDelay,
+                                 int capFrames, int runSpeed, int turnSpeed);
+    static std::string stringWithFishType(int kind);
+
+    /// Rates are ten-thousandths. The first is the formula, the last its table, filled on first use.
+    static int caculateCaptureRateWithCannonLevelAndFishLevel(int cannonLevel, int fishLevel);
+    static void setupCaptureRateDataTable();
+    static int getCaptureRate(int cannonLevel, int fishLevel);
+
+    /// Whether a weapon's picture touches a fish. Only the laser reaches a fish that is out of sight. The tag
+    /// of a net or a laser is its level, and widens it.
+    static bool hitCheckWithBulletAndFish(const Node& bullet, const GameFish& fish);
+    static bool hitCheckWithNetAndFish(const Node& net, const GameFish& fish);
+    static bool hitCheckWithThunderboltNetAndFish(const Node& net, const GameFish& fish);
+    static bool hitCheckWithLaserAndFish(const Node& laser, const GameFish& fish);
+    static bool hitCheckWithSharkAndFish(const GameFish& shark, const GameFish& fish);
+    /// Whether the point lies in the rectangle once that is scaled about its origin.
+    static bool pointIsInRect(const Rect& rect, Vec2 point, float scaleX, float scaleY);
 
     // Guides (src/battle/tutorial) --------------------------------------------------------------------------
 
