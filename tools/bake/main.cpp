@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     task->add_option("--output", settings.output, "Bake everything into this folder");
     task->add_option("--contact", review.file, "Draw the chosen pictures side by side into this PNG file");
     task->add_flag("--list", list, "Print the chosen pictures' names, sizes, sheets and places");
-    app.add_option("choice", review.patterns, "Picture names (with * and ?), sheets, or parts of manifests' paths");
+    app.add_option("choice", review.patterns,
+                   "Picture names (with * and ?), sheets, or parts of manifests' paths");
     app.add_option("--zoom", review.zoom, "The scale of the contact sheet")->check(CLI::PositiveNumber);
     app.add_option("--ground", review.ground, "The colour behind the pictures")->capture_default_str();
     app.add_flag("--every-frame", review.everyFrame, "Show long sequences in full");

@@ -9,8 +9,8 @@ namespace bake {
 /// A hash of all the ingredients, in hexadecimal: the key of whatever is made from them.
 std::string digestOf(std::initializer_list<std::string_view> ingredients);
 
-/// Work that was done before, filed under a digest of all that went into it. Any number of threads, processes and
-/// checkouts may share one folder. A cache that cannot be read or written costs time and nothing else.
+/// Work that was done before, filed under a digest of all that went into it. Any number of threads, processes
+/// and checkouts may share one folder. A cache that cannot be read or written costs time and nothing else.
 class Cache {
 public:
     explicit Cache(fs::path folder) : folder_(std::move(folder)) {}

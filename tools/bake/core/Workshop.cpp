@@ -33,7 +33,8 @@ void Workshop::write(const fs::path& path, std::string_view bytes) {
     if (readFile(settings.output / path) != bytes) replaceFile(settings.output / path, bytes);
 }
 
-void Workshop::produce(const fs::path& path, const std::string& key, const std::function<std::string()>& make) {
+void Workshop::produce(const fs::path& path, const std::string& key,
+                       const std::function<std::string()>& make) {
     std::optional<std::string> bytes = cache.find(key);
     if (!bytes) {
         bytes = make();

@@ -19,8 +19,8 @@ struct Settings {
 /// Where the game looks for pictures, string tables and catalogues.
 inline const fs::path kTextureFolder = "textures/HD";
 
-/// What every step of a bake works with: the sources, the cache, the resource folder and the list of problems.
-/// Safe to use from any thread.
+/// What every step of a bake works with: the sources, the cache, the resource folder and the list of
+/// problems. Safe to use from any thread.
 class Workshop {
 public:
     explicit Workshop(Settings given) : settings(std::move(given)), cache(settings.cache) {}

@@ -54,7 +54,8 @@ PixelSize Composition::cellSize() const {
     const Box natural = naturalBox(sourceOf(first).root());
     const auto side = [&](const char* name, double otherwise) {
         const auto given = first.arguments.find(name);
-        if (given != first.arguments.end()) otherwise = parseNumber(substitute(given->second, scope_)).value_or(0);
+        if (given != first.arguments.end())
+            otherwise = parseNumber(substitute(given->second, scope_)).value_or(0);
         return static_cast<int>(std::ceil(otherwise));
     };
     return {side("w", natural.width), side("h", natural.height)};
@@ -96,7 +97,8 @@ void Composition::drawLayers(pugi::xml_node parent, PixelSize cell) {
                   .mayBend = first};
         for (const auto& [name, value] : layer.arguments) call.arguments[name] = substitute(value, scope_);
         if (first || fillsPicture(source)) {
-            call.defaults.merge(Variables{{"w", std::to_string(cell.width)}, {"h", std::to_string(cell.height)}});
+            call.defaults.merge(
+                Variables{{"w", std::to_string(cell.width)}, {"h", std::to_string(cell.height)}});
         }
         expander_.draw(parent, source, call);
     }

@@ -51,7 +51,8 @@ void paintCaption(cairo_t* pen, const std::string& caption) {
 
 void ContactSheet::add(const std::string& name, engine::Image image) {
     const double scale = std::min(zoom_, kLargestExhibit / std::max(image.width, image.height));
-    const int width = std::max(static_cast<int>(image.width * scale), kLetterWidth * static_cast<int>(name.size()));
+    const int width =
+        std::max(static_cast<int>(image.width * scale), kLetterWidth * static_cast<int>(name.size()));
     if (rowEnd_ + width + 2 * kGap > kPageWidth) {
         rowEnd_ = 0;
         rowTop_ = bottom_;

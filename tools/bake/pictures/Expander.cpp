@@ -16,7 +16,8 @@ constexpr std::array kInherited{"n"sv,    "i"sv,    "count"sv,  "t"sv,    "u"sv,
 // On a <draw> these belong to the group round the drawing.
 constexpr std::array kGroupAttributes{"id"sv, "transform"sv, "clip-path"sv, "mask"sv, "style"sv};
 // On an <svg> these describe the file; the rest are styles for its elements.
-constexpr std::array kFileAttributes{"width"sv, "height"sv, "viewBox"sv, "preserveAspectRatio"sv, "version"sv, "id"sv};
+constexpr std::array kFileAttributes{"width"sv,   "height"sv, "viewBox"sv, "preserveAspectRatio"sv,
+                                     "version"sv, "id"sv};
 constexpr std::string_view kSharedOwner = "shared";
 constexpr int kDeepestDrawing = 24;
 constexpr double kMostRepeats = 5000;
@@ -121,7 +122,8 @@ void Expander::copyNode(pugi::xml_node node, pugi::xml_node to, Context& context
 
 void Expander::copyElement(pugi::xml_node element, pugi::xml_node to, Context& context) {
     pugi::xml_node copy = to.append_child(element.name());
-    for (const pugi::xml_attribute attribute : element.attributes()) copyAttribute(attribute, copy, context.scope);
+    for (const pugi::xml_attribute attribute : element.attributes())
+        copyAttribute(attribute, copy, context.scope);
     applyMotion(copy, poseIn(context.scope));
     copyChildren(element, copy, context);
     if (element.name() == "lettering"sv) {
@@ -162,7 +164,9 @@ void Expander::drawNested(pugi::xml_node element, pugi::xml_node to, const Conte
         }
     }
     applyMotion(group, poseIn(context.scope));
-    draw(group, library_.find(substitute(element.attribute("src").value(), context.scope), context.source.file), call);
+    draw(group,
+         library_.find(substitute(element.attribute("src").value(), context.scope), context.source.file),
+         call);
 }
 
 void Expander::addBend(pugi::xml_node element, const Context& context) {
@@ -170,13 +174,16 @@ void Expander::addBend(pugi::xml_node element, const Context& context) {
     const double strength = pose.effort * numberFrom(context.scope.variables.at("bend"));
     if (!context.call.mayBend || strength == 0) return;
     pugi::xml_node bend = root_.append_child("bend");
-    for (const pugi::xml_attribute attribute : element.attributes()) copyAttribute(attribute, bend, context.scope);
+    for (const pugi::xml_attribute attribute : element.attributes())
+        copyAttribute(attribute, bend, context.scope);
     svg::set(bend, "amount", formatNumber(bend.attribute("amount").as_double() * strength));
-    svg::set(bend, "phase", formatNumber(pose.time * bend.attribute("beats").as_double(1) -
-                                         bend.attribute("lag").as_double()));
+    svg::set(
+        bend, "phase",
+        formatNumber(pose.time * bend.attribute("beats").as_double(1) - bend.attribute("lag").as_double()));
 }
 
-// A reference that is neither the drawing's own nor shared is left for its caller, which may have passed it in.
+// A reference that is neither the drawing's own nor shared is left for its caller, which may have passed it
+// in.
 void Expander::makeIdsPrivate(pugi::xml_node content, const std::string& owner) const {
     std::set<std::string> own;
     svg::walk(content, [&](pugi::xml_node node) {

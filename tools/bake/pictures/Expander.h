@@ -15,9 +15,9 @@ struct Call {
     bool mayBend = false;
 };
 
-/// Copies sources into one plain SVG tree: fills in their parameters, carries out <draw>, <repeat>, <let> and `if`,
-/// poses their moving parts, keeps their ids apart and brings in the shared definitions that they use. Only
-/// <lettering> and <bend> are left for the renderer. One expander makes one picture.
+/// Copies sources into one plain SVG tree: fills in their parameters, carries out <draw>, <repeat>, <let> and
+/// `if`, poses their moving parts, keeps their ids apart and brings in the shared definitions that they use.
+/// Only <lettering> and <bend> are left for the renderer. One expander makes one picture.
 class Expander {
 public:
     Expander(const Library& library, Language language, pugi::xml_node root);

@@ -22,7 +22,8 @@ Library::Library(Workshop& shop) : folder_((shop.settings.assets / "art").lexica
 void Library::addDefinitions(const Source& source, Problems& problems) {
     for (const pugi::xpath_node& found : source.root().select_nodes(".//*[@id]")) {
         const pugi::xml_node node = found.node();
-        const auto [first, added] = definitions_.emplace(node.attribute("id").value(), Definition{&source, node});
+        const auto [first, added] =
+            definitions_.emplace(node.attribute("id").value(), Definition{&source, node});
         if (added) continue;
         problems.report(source.placeOf(node),
                         fmt::format("the shared id '{}' is made twice; first at {}", first->first,

@@ -27,7 +27,8 @@ bool isMotionAttribute(std::string_view name) { return std::ranges::count(kMotio
 void applyMotion(pugi::xml_node element, const Pose& pose) {
     if (!element.attribute("swing") && !element.attribute("flap") && !element.attribute("sway")) return;
 
-    const double beat = pose.time * element.attribute("beats").as_double(1) - element.attribute("lag").as_double();
+    const double beat =
+        pose.time * element.attribute("beats").as_double(1) - element.attribute("lag").as_double();
     const double reach = pose.effort * std::sin(2 * std::numbers::pi * beat);
     const auto [pivotX, pivotY] = pairIn(element.attribute("pivot"));
     const auto [flapX, flapY] = pairIn(element.attribute("flap"));

@@ -81,11 +81,13 @@ void bakePictures(Workshop& shop) {
     std::vector<const Picture*> needed;
     for (Output& output : outputs) {
         output.key = keyOf(output, shop.settings);
-        if (!shop.cache.has(output.key)) needed.insert(needed.end(), output.pictures.begin(), output.pictures.end());
+        if (!shop.cache.has(output.key))
+            needed.insert(needed.end(), output.pictures.begin(), output.pictures.end());
     }
     studio.prepare(needed);
     inParallel(outputs, [&](const Output& output) {
-        shop.problems.attempt(output.place, [&] { (output.sheet ? writeSheet : writeLooseFile)(shop, studio, output); });
+        shop.problems.attempt(output.place,
+                              [&] { (output.sheet ? writeSheet : writeLooseFile)(shop, studio, output); });
     });
 }
 

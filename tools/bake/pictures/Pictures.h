@@ -9,7 +9,8 @@ void bakePictures(Workshop& shop);
 
 /// Which pictures somebody wants to look at, and how.
 struct Review {
-    /// Each is a picture's name (with * and ?), a sheet's name or a part of a manifest's path. None picks all.
+    /// Each is a picture's name (with * and ?), a sheet's name or a part of a manifest's path. None picks
+    /// all.
     std::vector<std::string> patterns;
     fs::path file;
     double zoom = 1;

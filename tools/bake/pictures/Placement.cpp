@@ -18,7 +18,8 @@ constexpr auto kArguments =
 std::optional<Box> viewBoxOf(pugi::xml_node drawing) {
     if (!drawing.attribute("viewBox")) return std::nullopt;
     const std::vector<double> numbers = svg::numbersIn(drawing.attribute("viewBox").value());
-    if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0) fail("the drawing's viewBox is no rectangle");
+    if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0)
+        fail("the drawing's viewBox is no rectangle");
     return Box{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
@@ -60,21 +61,26 @@ Placement::Placement(pugi::xml_node drawing, const Variables& arguments, const B
     fitY_ = height / view->height;
     if (drawing.attribute("preserveAspectRatio").value() == std::string_view("none")) return;
     // Where only one side is given, that side decides.
-    const bool byWidth = arguments.contains("w") != arguments.contains("h") ? arguments.contains("w") : fitX_ < fitY_;
+    const bool byWidth =
+        arguments.contains("w") != arguments.contains("h") ? arguments.contains("w") : fitX_ < fitY_;
     fitX_ = fitY_ = byWidth ? fitX_ : fitY_;
 }
 
 bool Placement::takes(std::string_view argument) { return std::ranges::count(kArguments, argument); }
 
 pugi::xml_node Placement::open(pugi::xml_node parent, const std::string& uniqueName) const {
-    if (arguments_.contains("blend")) parent = addGroup(parent, "style", "mix-blend-mode:" + arguments_.at("blend"));
-    if (arguments_.contains("opacity")) parent = addGroup(parent, "opacity", formatNumber(number("opacity", 1)));
+    if (arguments_.contains("blend"))
+        parent = addGroup(parent, "style", "mix-blend-mode:" + arguments_.at("blend"));
+    if (arguments_.contains("opacity"))
+        parent = addGroup(parent, "opacity", formatNumber(number("opacity", 1)));
     // Filters stand outside the transform, so that a shadow falls the same way however its owner is turned.
     const std::vector<std::string> filters = list("filter");
     for (const std::string& filter : filters | std::views::reverse) {
-        parent = addGroup(parent, "filter", filter.starts_with("url(") ? filter : fmt::format("url(#{})", filter));
+        parent =
+            addGroup(parent, "filter", filter.starts_with("url(") ? filter : fmt::format("url(#{})", filter));
     }
-    if (const double hue = number("hue", 0)) parent = addHueTurn(parent, svg::qualified("hue", uniqueName), hue);
+    if (const double hue = number("hue", 0))
+        parent = addHueTurn(parent, svg::qualified("hue", uniqueName), hue);
     return addGroup(parent, "transform", transform());
 }
 
@@ -88,8 +94,9 @@ std::string Placement::transform() const {
     return fmt::format("translate({} {}) rotate({}) scale({} {}) translate({} {})",
                        number("x", surroundings_.x + surroundings_.width / 2) + number("dx", 0),
                        number("y", surroundings_.y + surroundings_.height / 2) + number("dy", 0),
-                       number("rotate", 0), fitX_ * scale * number("scaleX", 1), fitY_ * scale * number("scaleY", 1),
-                       -inside_.x - inside_.width / 2, -inside_.y - inside_.height / 2);
+                       number("rotate", 0), fitX_ * scale * number("scaleX", 1),
+                       fitY_ * scale * number("scaleY", 1), -inside_.x - inside_.width / 2,
+                       -inside_.y - inside_.height / 2);
 }
 
 double Placement::number(const char* name, double otherwise) const {

@@ -32,7 +32,8 @@ bool isSkippedFrame(const Recipe& recipe) {
     return count > kLongestShownWhole && std::stoi(recipe.variables.at("i")) % stride != 0;
 }
 
-std::vector<Picture> choosePictures(Workshop& shop, const Studio& studio, const Review& review, bool everyFrame) {
+std::vector<Picture> choosePictures(Workshop& shop, const Studio& studio, const Review& review,
+                                    bool everyFrame) {
     Manifest manifest = readManifests(shop);
     std::set<std::string> skipped;
     for (const Recipe& recipe : manifest.recipes) {
@@ -57,7 +58,8 @@ void writeContactSheet(Workshop& shop, const Review& review) {
 
     ContactSheet sheet(review.zoom);
     for (const Picture& picture : pictures) {
-        shop.problems.attempt(picture.entry.place, [&] { sheet.add(picture.entry.name, studio.imageOf(picture)); });
+        shop.problems.attempt(picture.entry.place,
+                              [&] { sheet.add(picture.entry.name, studio.imageOf(picture)); });
     }
     replaceFile(review.file, sheet.png(review.ground));
 }

@@ -53,7 +53,8 @@ std::vector<Picture> Studio::compose(const Manifest& manifest) const {
             shop_.problems.attempt(recipe->entry.place, [&] { roll.add(std::move(picture)); });
         }
     }
-    for (const Alias& alias : manifest.aliases) shop_.problems.attempt(alias.entry.place, [&] { roll.add(alias); });
+    for (const Alias& alias : manifest.aliases)
+        shop_.problems.attempt(alias.entry.place, [&] { roll.add(alias); });
     return std::move(roll.pictures);
 }
 
@@ -75,10 +76,12 @@ void Studio::prepare(std::vector<const Picture*> pictures) const {
     std::set<std::string_view> seen;
     std::erase_if(pictures, [&](const Picture* picture) { return !seen.insert(picture->key).second; });
     // The largest first, so that no core is left alone with a whole sea at the end.
-    std::ranges::stable_sort(pictures, std::greater{},
-                             [](const Picture* picture) { return picture->size.width * picture->size.height; });
+    std::ranges::stable_sort(pictures, std::greater{}, [](const Picture* picture) {
+        return picture->size.width * picture->size.height;
+    });
     inParallel(pictures, [&](const Picture* picture) {
-        if (!shop_.cache.has(picture->key)) shop_.problems.attempt(picture->entry.place, [&] { imageOf(*picture); });
+        if (!shop_.cache.has(picture->key))
+            shop_.problems.attempt(picture->entry.place, [&] { imageOf(*picture); });
     });
 }
 

@@ -66,7 +66,8 @@ void walk(pugi::xml_node root, const std::function<void(pugi::xml_node)>& visit)
 
 void renameReferences(pugi::xml_node root, const Rename& rename) {
     walk(root, [&](pugi::xml_node node) {
-        if (node.name() == std::string_view("style")) node.text() = withRenamedUrls(node.text().get(), rename).c_str();
+        if (node.name() == std::string_view("style"))
+            node.text() = withRenamedUrls(node.text().get(), rename).c_str();
         for (pugi::xml_attribute attribute : node.attributes()) {
             const std::string_view value = attribute.value();
             if (value.starts_with('#') && std::string_view(attribute.name()).ends_with("href")) {

@@ -40,7 +40,8 @@ engine::Image bent(const engine::Image& magnified, pugi::xml_node bend) {
     const int breadth = upright ? magnified.width : magnified.height;
     const std::vector<double> shifts = shiftsOf(bend, length);
 
-    engine::Image image = clearImage(magnified.width / kBendMagnification, magnified.height / kBendMagnification);
+    engine::Image image =
+        clearImage(magnified.width / kBendMagnification, magnified.height / kBendMagnification);
     const auto offsetIn = [&](const engine::Image& of, int along, int across) {
         return upright ? offsetOf(of, across, along) : offsetOf(of, along, across);
     };

@@ -8,7 +8,8 @@
 namespace bake {
 namespace {
 
-// Cairo's pixels are native words of alpha, red, green and blue, and at four bytes each its rows have no padding.
+// Cairo's pixels are native words of alpha, red, green and blue, and at four bytes each its rows have no
+// padding.
 static_assert(std::endian::native == std::endian::little);
 
 void copySwappingRedAndBlue(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
@@ -19,7 +20,8 @@ void copySwappingRedAndBlue(const std::uint8_t* from, std::uint8_t* to, std::siz
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), pen_(cairo_create(surface())) {
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      pen_(cairo_create(surface())) {
     if (width < 1 || height < 1 || cairo_status(pen()) != CAIRO_STATUS_SUCCESS) {
         fail("cannot draw a picture of {}x{} pixels", width, height);
     }

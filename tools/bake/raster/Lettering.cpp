@@ -34,7 +34,7 @@ struct Request {
 
     pugi::xml_node element;
     double size = number("size", kDefaultSize);
-    double outline = number("outline", size * kOutlinePerSize);
+    double outline = number("outline", size* kOutlinePerSize);
     double depth = number("depth", 0);
     double boxWidth = number("w", kNoLimit);
     double width = boxWidth - 2 * outline;
@@ -46,7 +46,7 @@ struct Request {
 
 std::string textOf(pugi::xml_node element) {
     std::string text = element.text().get();
-    for (auto at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+    for (auto at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.erase(at, 1)[at] = '\n';
     return text;
 }
 
@@ -58,11 +58,13 @@ std::pair<Outline, double> fitHeight(const Request& request) {
     for (double size = request.size;; size *= kWrapShrinking) {
         Outline outline = traceText(text, title, request.alignment, wraps ? request.width / size : 0);
         const double largest = request.height / (2 * std::max(-outline.top, outline.bottom));
-        if (!wraps || size <= largest || size < kSmallestWrappedSize) return {std::move(outline), std::min(size, largest)};
+        if (!wraps || size <= largest || size < kSmallestWrappedSize)
+            return {std::move(outline), std::min(size, largest)};
     }
 }
 
-void addPath(pugi::xml_node group, const std::string& path, const std::string& paint, double spread, double drop) {
+void addPath(pugi::xml_node group, const std::string& path, const std::string& paint, double spread,
+             double drop) {
     pugi::xml_node node = group.append_child("path");
     node.append_attribute("d") = path.c_str();
     node.append_attribute("fill") = paint.c_str();
@@ -75,7 +77,8 @@ void addPath(pugi::xml_node group, const std::string& path, const std::string& p
 void draw(const Request& request) {
     const auto [outline, tallest] = fitHeight(request);
     if (outline.steps.empty()) return;
-    if (request.width <= 0 || request.height <= 0) fail("there is no room for \"{}\"", textOf(request.element));
+    if (request.width <= 0 || request.height <= 0)
+        fail("there is no room for \"{}\"", textOf(request.element));
 
     const double inkWidth = outline.right - outline.left;
     const double scaleX = std::min(tallest, request.width / inkWidth);
@@ -83,13 +86,13 @@ void draw(const Request& request) {
     // Without a box, x is the edge or the middle that the text is aligned to.
     const double room = request.boxWidth == kNoLimit ? 0 : request.width;
     const double left = request.number("x", 0) - room / 2 + (room - inkWidth * scaleX) * request.alignment;
-    const std::string path =
-        outline.path(left - outline.left * scaleX, request.number("y", 0) - request.depth / 2, scaleX, scaleY);
+    const std::string path = outline.path(left - outline.left * scaleX,
+                                          request.number("y", 0) - request.depth / 2, scaleX, scaleY);
 
     const double rim = 2 * request.outline * std::sqrt(scaleY / request.size);
     if (request.depth > 0) addPath(request.element, path, request.stroke, rim, request.depth);
     if (rim > 0) addPath(request.element, path, request.stroke, rim, 0);
-    addPath(request.element, path, request.fill, outline.chinese ? 0 : scaleY * kHeftPerSize, 0);
+    addPath(request.element, path, request.fill, outline.emboldened ? 0 : scaleY * kHeftPerSize, 0);
 }
 
 }  // namespace

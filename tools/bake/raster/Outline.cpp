@@ -22,9 +22,11 @@ bool hasChinese(const std::string& text) {
     return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xe4 && byte <= 0xe9; });
 }
 
-Owned<PangoLayout, g_object_unref> layOut(cairo_t* pen, const std::string& text, const char* fontName, double width) {
+Owned<PangoLayout, g_object_unref> layOut(cairo_t* pen, const std::string& text, const char* fontName,
+                                          double width) {
     Owned<PangoLayout, g_object_unref> layout(pango_cairo_create_layout(pen));
-    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_from_string(fontName));
+    const Owned<PangoFontDescription, pango_font_description_free> font(
+        pango_font_description_from_string(fontName));
     pango_font_description_set_absolute_size(font.get(), kTracingSize * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
     if (width > 0) pango_layout_set_width(layout.get(), pango_units_from_double(width * kTracingSize));
@@ -51,7 +53,8 @@ std::vector<Outline::Step> stepsOf(cairo_t* pen) {
     std::vector<Outline::Step> steps;
     for (int at = 0; at < path->num_data; at += path->data[at].header.length) {
         // A move that nothing is drawn from would still count towards a gradient's box.
-        if (!steps.empty() && steps.back().command == 'M' && path->data[at].header.type == CAIRO_PATH_MOVE_TO) {
+        if (!steps.empty() && steps.back().command == 'M' &&
+            path->data[at].header.type == CAIRO_PATH_MOVE_TO) {
             steps.pop_back();
         }
         Outline::Step& step = steps.emplace_back(Outline::Step{kCommands[path->data[at].header.type]});
@@ -70,15 +73,17 @@ std::string Outline::path(double x, double y, double scaleX, double scaleY) cons
     std::string data;
     for (const Step& step : steps) {
         data += step.command;
-        for (const auto& [px, py] : step.points) data += fmt::format("{:.2f} {:.2f} ", x + px * scaleX, y + py * scaleY);
+        for (const auto& [px, py] : step.points)
+            data += fmt::format("{:.2f} {:.2f} ", x + px * scaleX, y + py * scaleY);
     }
     return data;
 }
 
 Outline traceText(const std::string& text, bool title, double alignment, double width) {
     const Canvas canvas(1, 1);
-    Outline outline{.chinese = hasChinese(text)};
-    const auto layout = layOut(canvas.pen(), text, title && outline.chinese ? kChineseTitleFont : kPlainFont, width);
+    const bool chinese = hasChinese(text);
+    Outline outline{.emboldened = chinese && !title};
+    const auto layout = layOut(canvas.pen(), text, title && chinese ? kChineseTitleFont : kPlainFont, width);
     traceLines(canvas.pen(), layout.get(), alignment);
     outline.steps = stepsOf(canvas.pen());
     cairo_path_extents(canvas.pen(), &outline.left, &outline.top, &outline.right, &outline.bottom);

@@ -41,8 +41,8 @@ PixelRect visibleRect(const engine::Image& image) {
 engine::Image cropped(const engine::Image& image, const PixelRect& rect) {
     engine::Image part = clearImage(rect.width, rect.height);
     for (int y = 0; y < rect.height; ++y) {
-        std::copy_n(&image.pixels[offsetOf(image, rect.x, rect.y + y)], rect.width * engine::Image::kBytesPerPixel,
-                    &part.pixels[offsetOf(part, 0, y)]);
+        std::copy_n(&image.pixels[offsetOf(image, rect.x, rect.y + y)],
+                    rect.width * engine::Image::kBytesPerPixel, &part.pixels[offsetOf(part, 0, y)]);
     }
     return part;
 }
@@ -53,7 +53,8 @@ std::string encodePng(const engine::Image& image) {
         return CAIRO_STATUS_SUCCESS;
     };
     std::string file;
-    if (cairo_surface_write_to_png_stream(Canvas(image).surface(), append, &file)) fail("cannot make the PNG file");
+    if (cairo_surface_write_to_png_stream(Canvas(image).surface(), append, &file))
+        fail("cannot make the PNG file");
     return file;
 }
 

@@ -37,7 +37,8 @@ engine::Image rasterise(const pugi::xml_document& document, int magnification) {
 engine::Image render(const std::string& svg) {
     pugi::xml_document document;
     if (!document.load_string(svg.c_str())) fail("the composed picture is not sound XML");
-    for (const pugi::xpath_node& lettering : document.select_nodes("//lettering")) setLettering(lettering.node());
+    for (const pugi::xpath_node& lettering : document.select_nodes("//lettering"))
+        setLettering(lettering.node());
 
     const pugi::xml_node bend = document.document_element().child("bend");
     return bend ? bent(rasterise(document, kBendMagnification), bend) : rasterise(document, 1);

@@ -39,7 +39,8 @@ std::optional<Arrangement> arrange(std::vector<stbrp_rect> rects, int width) {
 void pasteWithEdges(const engine::Image& image, engine::Image& texture, int left, int top) {
     for (int y = -kPadding; y < image.height + kPadding; ++y) {
         for (int x = -kPadding; x < image.width + kPadding; ++x) {
-            const auto nearest = offsetOf(image, std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+            const auto nearest =
+                offsetOf(image, std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
             std::copy_n(&image.pixels[nearest], engine::Image::kBytesPerPixel,
                         &texture.pixels[offsetOf(texture, left + x, top + y)]);
         }
@@ -54,7 +55,8 @@ void Sheet::add(const std::string& name, const engine::Image& image, bool trim) 
     const auto twin = std::ranges::find_if(tiles_, [&](const Tile& tile) {
         return tile.image.width == pixels.width && tile.image.pixels == pixels.pixels;
     });
-    frames_[name] = {static_cast<std::size_t>(twin - tiles_.begin()), kept.x, kept.y, image.width, image.height};
+    frames_[name] = {static_cast<std::size_t>(twin - tiles_.begin()), kept.x, kept.y, image.width,
+                     image.height};
     if (twin == tiles_.end()) tiles_.push_back({std::move(pixels)});
 }
 

@@ -77,7 +77,10 @@ constexpr auto kFunctions = std::to_array<Function>({
     {"pow", 2, [](Terms a) -> Term { return std::pow(a[0].number(), a[1].number()); }},
     {"min", 2, least},
     {"max", 2, greatest},
-    {"clamp", 3, [](Terms a) { return least({greatest({a[0], a[1]}), a[2]}); }},
+    {"clamp", 3,
+     [](Terms a) {
+         return least({greatest({a[0], a[1]}), a[2]});
+     }},
     {"lerp", 3, [](Terms a) -> Term { return std::lerp(a[0].number(), a[1].number(), a[2].number()); }},
     {"wave", 1, [](Terms a) -> Term { return std::sin(a[0].number() * kTurn); }},
     {"pulse", 1, [](Terms a) -> Term { return (1 - std::cos(a[0].number() * kTurn)) / 2; }},

@@ -53,8 +53,9 @@ void expand(const NamedFrame& frame, std::vector<NamedFrame>& frames) {
 
     const std::string_view inside = name.substr(open + 1, close - open - 1);
     const auto dots = inside.find("..");
-    for (const NamedFrame& choice :
-         dots == inside.npos ? spellList(inside) : spellRange(inside.substr(0, dots), inside.substr(dots + 2))) {
+    for (const NamedFrame& choice : dots == inside.npos
+                                        ? spellList(inside)
+                                        : spellRange(inside.substr(0, dots), inside.substr(dots + 2))) {
         NamedFrame next{fmt::format("{}{}{}", name.substr(0, open), choice.name, name.substr(close + 1)),
                         frame.variables, frame.numbered || choice.numbered};
         for (const auto& [key, value] : choice.variables) {

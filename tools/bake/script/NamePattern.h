@@ -13,8 +13,8 @@ struct NamedFrame {
     bool numbered = false;
 };
 
-/// Spells out "fin_{1..3}.png" or "{red,green}_dot.png". Each name gets `variables` and its own: `n`, `i`, `count`,
-/// `t` and `u` from a range (or from a list, when there is no range), and `item` from a list.
+/// Spells out "fin_{1..3}.png" or "{red,green}_dot.png". Each name gets `variables` and its own: `n`, `i`,
+/// `count`, `t` and `u` from a range (or from a list, when there is no range), and `item` from a list.
 std::vector<NamedFrame> expandName(std::string_view pattern, const Variables& variables);
 
 }  // namespace bake

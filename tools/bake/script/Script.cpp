@@ -46,7 +46,8 @@ std::vector<std::string> wordsOf(std::string_view text) {
 /// Carries out the lines of one file.
 class Interpreter {
 public:
-    Interpreter(const std::string& file, Problems& problems, const std::function<void(const Statement&)>& obey)
+    Interpreter(const std::string& file, Problems& problems,
+                const std::function<void(const Statement&)>& obey)
         : file_(file), problems_(problems), obey_(obey) {}
 
     void run(std::string_view text) { run(withoutMacros(readLines(text)), {}, {}, 0); }

@@ -8,7 +8,8 @@
 
 namespace bake {
 
-/// One line of a manifest or a particle file, in words without their quotes. Expressions are still unevaluated.
+/// One line of a manifest or a particle file, in words without their quotes. Expressions are still
+/// unevaluated.
 struct Statement {
     Place place;
     std::vector<std::string> words;
@@ -16,7 +17,8 @@ struct Statement {
     Variables defaults;   ///< From "set" alone.
 };
 
-/// Reads the line syntax that manifests and particle files share: comments, continued lines, "set", and macros
+/// Reads the line syntax that manifests and particle files share: comments, continued lines, "set", and
+/// macros
 /// ("define", "end", "do"). Every other line goes to `obey`; what that throws is reported against the line.
 void runScript(const std::string& file, std::string_view text, Problems& problems,
                const std::function<void(const Statement&)>& obey);

@@ -18,7 +18,8 @@ struct Translator {
             if (value.isObject()) {
                 copy(value, dictionary.addDictionary(name));
             } else {
-                problems.attempt(source.placeOf(value), [&] { dictionary.addText(name, textOf(name, value)); });
+                problems.attempt(source.placeOf(value),
+                                 [&] { dictionary.addText(name, textOf(name, value)); });
             }
         }
     }

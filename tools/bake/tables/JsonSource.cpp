@@ -21,7 +21,9 @@ JsonSource::JsonSource(std::string file, std::string text) : file_(std::move(fil
     }
 }
 
-Place JsonSource::placeOf(const Json::Value& value) const { return {file_, lineAt(text_, value.getOffsetStart())}; }
+Place JsonSource::placeOf(const Json::Value& value) const {
+    return {file_, lineAt(text_, value.getOffsetStart())};
+}
 
 std::vector<std::string> JsonSource::namesIn(const Json::Value& object) {
     std::vector<std::string> names = object.getMemberNames();

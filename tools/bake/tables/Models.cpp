@@ -13,7 +13,9 @@ namespace {
 // Part of the file format: the game reads its model tables with the same vector.
 constexpr std::string_view kInitialVector = "90817263";
 
-const CryptoPP::byte* bytesOf(std::string_view text) { return reinterpret_cast<const CryptoPP::byte*>(text.data()); }
+const CryptoPP::byte* bytesOf(std::string_view text) {
+    return reinterpret_cast<const CryptoPP::byte*>(text.data());
+}
 
 // Triple DES in CBC mode with PKCS#7 padding, as Base64 in lines of 72 characters.
 std::string encrypt(std::string_view text, std::string_view key) {
@@ -60,7 +62,8 @@ struct Compactor {
 
     void refuseIf(bool dropped, const Json::Value& value, std::string_view what) {
         if (!dropped) return;
-        problems.report(source.placeOf(value), fmt::format("the game would drop {}; write it as a text", what));
+        problems.report(source.placeOf(value),
+                        fmt::format("the game would drop {}; write it as a text", what));
         sound = false;
     }
 };
@@ -72,7 +75,8 @@ void bakeModels(Workshop& shop) {
         const JsonSource source(file, text);
         Compactor compactor{source, shop.problems};
         const std::string json = compactor.write(source.root());
-        if (compactor.sound) shop.write("data/encrypted_" + file.stem().string(), encrypt(json, shop.settings.modelKey));
+        if (compactor.sound)
+            shop.write("data/encrypted_" + file.stem().string(), encrypt(json, shop.settings.modelKey));
     });
 }
 

@@ -11,10 +11,27 @@
 namespace bake {
 namespace {
 
-constexpr auto kRealKeys = std::to_array<std::string_view>(
-    {"duration", "emissionRate", "life", "lifeSpread", "angle", "angleSpread", "speed", "speedSpread", "gravityX",
-     "gravityY", "radialAcceleration", "tangentialAcceleration", "spreadX", "spreadY", "startSize",
-     "startSizeSpread", "endSize", "startSpin", "startSpinSpread", "endSpin", "endSpinSpread"});
+constexpr auto kRealKeys = std::to_array<std::string_view>({"duration",
+                                                            "emissionRate",
+                                                            "life",
+                                                            "lifeSpread",
+                                                            "angle",
+                                                            "angleSpread",
+                                                            "speed",
+                                                            "speedSpread",
+                                                            "gravityX",
+                                                            "gravityY",
+                                                            "radialAcceleration",
+                                                            "tangentialAcceleration",
+                                                            "spreadX",
+                                                            "spreadY",
+                                                            "startSize",
+                                                            "startSizeSpread",
+                                                            "endSize",
+                                                            "startSpin",
+                                                            "startSpinSpread",
+                                                            "endSpin",
+                                                            "endSpinSpread"});
 constexpr std::array kRequiredKeys{"picture", "maxParticles", "life"};
 
 bool isColor(std::string_view text) {

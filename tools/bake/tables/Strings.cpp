@@ -17,7 +17,8 @@ struct Entry {
 std::string unescaped(std::string_view text) {
     text = trimmed(text);
     // Quotes are dropped only when they enclose the whole text.
-    if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) text = text.substr(1, text.size() - 2);
+    if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"'))
+        text = text.substr(1, text.size() - 2);
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool escaped = text[i] == '\\' && i + 1 < text.size();
@@ -53,7 +54,8 @@ void addEntry(std::map<std::string, Entry>& entries, std::string_view line, cons
     const std::vector<std::string_view> columns = columnsOf(line);
     const std::string key = unescaped(columns[0]);
     if (columns.size() > 3) fail("'{}' has more than two texts; write a bar as \\|", key);
-    if (columns.size() < 3 || columns[1].empty() || columns[2].empty()) fail("'{}' is missing a language", key);
+    if (columns.size() < 3 || columns[1].empty() || columns[2].empty())
+        fail("'{}' is missing a language", key);
 
     const Entry entry{place, unescaped(columns[1]), unescaped(columns[2])};
     const std::string chinese = formatArguments(entry.chinese);
