@@ -23,7 +23,7 @@ public:
 
     void setDelegate(PropShopDelegate* delegate) { delegate_ = delegate; }
     void close();
-    Dictionary propNumChanged(int delta) override;
+    std::optional<PropQuantity> propNumChanged(int delta) override;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

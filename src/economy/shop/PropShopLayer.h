@@ -32,7 +32,7 @@ public:
 
     void setDelegate(PropShopDelegate* delegate) { delegate_ = delegate; }
     void clickClose();
-    Dictionary propNumChanged(int delta) override;
+    std::optional<PropQuantity> propNumChanged(int delta) override;
 
     const ShopPages& pages() const { return pages_; }
     int currentPage() const { return currentPage_; }

@@ -406,6 +406,22 @@ public:
 
     // Purchase prompts (src/economy) ------------------------------------------------------------------------
 
+    /// The countdown label of the gold-shortage prompt, a direct child.
+    static constexpr int kGoldPromptCountdownTag = 3001;
+    /// The ten-second offer of half-price coins. Its user object is the seconds left, as a std::string; the
+    /// caller adds it, counts it down and removes it.
+    static Ref<Node> showGoldUnenoughPrompt(MenuItem::Handler buy);
+    /// A board that presents one or two items and a gift of coins. The second picture may be empty, `format`
+    /// takes the price, the close button's user data is the board, and the board's user object a NodeList.
+    static Ref<Node> showBuyIntroduceLayer(int coins, std::string_view picture1, std::string_view picture2,
+                                           std::string_view format, MenuItem::Handler buy,
+                                           MenuItem::Handler close, float price);
+    /// The same for a super weapon.
+    static Ref<Node> showBuyIntroduceLayer(int coins, std::string_view picture, MenuItem::Handler buy,
+                                           MenuItem::Handler close, float price);
+    /// An order number from the activity; empty when it has none to give.
+    static std::string getHWOrderId();
+
 private:
     friend class Immortal<GameHelper>;
     GameHelper();
