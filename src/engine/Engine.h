@@ -3,7 +3,8 @@
 // What a scene needs of the engine. Files, sound and the network are included where they are used:
 //   engine/io/Files.h, KeyValueStore.h, PropertyList.h, Zip.h     engine/audio/Audio.h     engine/net/Http.h
 // and so are the rarer nodes:
-//   engine/ui/ScrollView.h, EditBox.h     engine/scene/ParticleSystem.h, ClippingNode.h, Application.h
+//   engine/ui/ScrollView.h, EditBox.h, TextDialog.h
+//   engine/scene/ParticleSystem.h, ClippingNode.h, Application.h
 //   engine/render/Renderer.h, RenderTexture.h, Shader.h     engine/input/TouchDispatcher.h, Accelerometer.h
 //
 // Units: y is up, lengths are points (two pixels of art), angles are degrees clockwise, times are seconds.

@@ -59,7 +59,7 @@ public:
 
     /// From the present space to the world.
     Transform transform;
-    /// Multiplies everything that is drawn.
+    /// What the node being drawn inherits from its parent; it multiplies everything that is drawn.
     Tint tint;
 
     /// Runs `draw` with everything outside the rectangle's upright bounds cut off.
@@ -103,12 +103,15 @@ private:
     };
 
     Renderer();
+    void beginPass();
+    void makeBuffers();
     void flush();
     void submit();
     void applyScissor() const;
 
     Target target_;
     Rect clip_;  // in the world
+    float contentScale_ = 1;
     int stencilDepth_ = 0;
     int drawCalls_ = 0;
 

@@ -13,6 +13,8 @@ namespace engine {
 /// so that they are drawn together.
 class Shader {
 public:
+    static constexpr unsigned kPositionAttribute = 0, kColorAttribute = 1, kTexCoordAttribute = 2;
+
     explicit Shader(std::string fragmentSource) : fragmentSource_(std::move(fragmentSource)) {}
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;

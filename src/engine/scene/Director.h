@@ -41,7 +41,7 @@ public:
     /// The scene last given to `runScene`, even before it has entered, so that whatever is added to it is
     /// not lost in a change. None at first.
     Ref<Scene> runningScene() const { return nextScene_ ? nextScene_ : scene_; }
-    bool isChangingScene() const { return nextScene_ || leavingScene_; }
+    bool isChangingScene() const { return nextScene_ || changing_; }
     /// Asks the host to close the game.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
@@ -90,7 +90,7 @@ public:
 
 private:
     void changeScene();
-    void dismiss(Ref<Scene>& scene);
+    void dismiss(Ref<Scene>& slot);
     void draw(bool rasterise);
     void releaseHeld();
 
@@ -104,9 +104,12 @@ private:
     Ref<Scene> nextScene_;
     Ref<Scene> leavingScene_;
     Ref<Node> overlay_;
+    float nextFadeSeconds_ = 0;
     float fadeSeconds_ = 0;
     float fadeElapsed_ = 0;
+    bool changing_ = false;
     std::vector<Ref<void>> held_;
+    std::vector<Ref<void>> dying_;
 
     float frameInterval_ = 1.0f / 60;
     double backlog_ = 0;  // real seconds not yet played

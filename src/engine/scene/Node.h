@@ -30,6 +30,9 @@ public:
     Node();
     ~Node() override;
 
+    /// How many nodes exist, on stage or not: what a search for leaks watches.
+    static int livingCount();
+
     /// A share in this node; not to be had in its constructor or destructor.
     template <class T = Node>
     Ref<T> self() {
@@ -195,7 +198,9 @@ protected:
 
     /// Draws the children behind the node, the node, and the children in front.
     virtual void drawTree(Renderer& renderer);
-    /// Whether the node's opacity and colour multiply those of its children.
+    /// Puts a child behind the others of its depth.
+    void sendBehindEquals(const Node& child);
+    /// Whether the node's opacity and colour multiply those of its direct children.
     void setTintsChildren(bool tints) { tintsChildren_ = tints; }
 
 private:
@@ -206,6 +211,7 @@ private:
     void insertByDepth(Ref<Node> child);
     Ref<Node> takeChild(const Node& child);
     Ref<Node> findChild(int tag) const;
+    void forEachChild(const std::function<void(Node&)>& visitChild);
     void enter();
     void finishTransition();
     void exit();

@@ -1,0 +1,23 @@
+#include "engine/input/TextInput.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+TextReceiver* focused = nullptr;
+
+}  // namespace
+
+TextReceiver* TextInput::receiver() { return focused; }
+
+void TextInput::focus(TextReceiver& receiver) {
+    TextReceiver* previous = std::exchange(focused, &receiver);
+    if (previous && previous != &receiver) previous->focusLost();
+}
+
+void TextInput::release(TextReceiver& receiver) {
+    if (focused == &receiver) focused = nullptr;
+}
+
+}  // namespace engine
