@@ -16,7 +16,8 @@ void ActionRunner::step(float seconds) {
     for (std::size_t i = 0; i < count; ++i) {
         RunningAction& running = *actions_[i];
         const Node* node = running.node;
-        if (node && node->isOnStage() && !node->actionsPaused() && running.speed > 0) advance(running, seconds);
+        if (node && node->isOnStage() && !node->actionsPaused() && running.speed > 0)
+            advance(running, seconds);
     }
 }
 

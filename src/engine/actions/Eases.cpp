@@ -46,7 +46,8 @@ public:
     void seek(Node& node, double seconds) override {
         const double length = duration();
         const bool easable = length > 0 && std::isfinite(length);
-        action_.motion().seek(node, easable ? length * eased(std::clamp(seconds / length, 0.0, 1.0)) : seconds);
+        action_.motion().seek(node,
+                              easable ? length * eased(std::clamp(seconds / length, 0.0, 1.0)) : seconds);
     }
 
 private:

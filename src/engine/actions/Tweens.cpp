@@ -71,7 +71,10 @@ Action moveAlong(float seconds, Path path) {
         Vec2 last;
     };
     return change(
-        seconds, [](Node& node) { return Track{node.position(), node.position()}; },
+        seconds,
+        [](Node& node) {
+            return Track{node.position(), node.position()};
+        },
         [path](Node& node, Track& track, float progress) {
             track.start += node.position() - track.last;
             track.last = track.start + path(progress);
@@ -88,7 +91,8 @@ Action scaleTowards(float seconds, Target target) {
 }
 
 Action fadeBetween(float seconds, int from, int to) {
-    return change(seconds, [=](Node& node, float progress) { node.setOpacity(mixChannel(from, to, progress)); });
+    return change(seconds,
+                  [=](Node& node, float progress) { node.setOpacity(mixChannel(from, to, progress)); });
 }
 
 }  // namespace
@@ -135,8 +139,9 @@ Action rotateTo(float seconds, float degrees) {
 }
 
 Action rotateBy(float seconds, float degrees) {
-    return change(seconds, &Node::rotation,
-                  [degrees](Node& node, float from, float progress) { node.setRotation(from + degrees * progress); });
+    return change(seconds, &Node::rotation, [degrees](Node& node, float from, float progress) {
+        node.setRotation(from + degrees * progress);
+    });
 }
 
 Action fadeIn(float seconds) { return fadeBetween(seconds, 0, kOpaque); }
@@ -182,12 +187,15 @@ Action animate(const std::vector<std::string>& pictures, float secondsPerFrame) 
                   [frames](Node&, Sprite* sprite, float progress) {
                       if (!sprite || frames->empty()) return;
                       const auto count = static_cast<float>(frames->size());
-                      const auto index = static_cast<std::size_t>(std::clamp(progress * count, 0.0f, count - 1));
+                      const auto index =
+                          static_cast<std::size_t>(std::clamp(progress * count, 0.0f, count - 1));
                       if (sprite->frame() != (*frames)[index]) sprite->setFrame((*frames)[index]);
                   });
 }
 
-Action tween(float seconds, std::function<void(Node&, float)> apply) { return change(seconds, std::move(apply)); }
+Action tween(float seconds, std::function<void(Node&, float)> apply) {
+    return change(seconds, std::move(apply));
+}
 
 Action place(Vec2 position) {
     return instant([position](Node& node) { node.setPosition(position); });

@@ -58,7 +58,8 @@ Sound decode(std::string_view file, auto decoder) {
 
 Mix_Chunk* effectNamed(std::string_view file) {
     auto found = mixer().effects.find(file);
-    if (found == mixer().effects.end()) found = mixer().effects.emplace(file, decode<Chunk>(file, Mix_LoadWAV_RW)).first;
+    if (found == mixer().effects.end())
+        found = mixer().effects.emplace(file, decode<Chunk>(file, Mix_LoadWAV_RW)).first;
     return found->second.get();
 }
 
@@ -132,7 +133,8 @@ void Audio::setEffectsVolume(float volume) {
 
 bool Audio::openDevice() {
     if (mixer().open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         logWarning("No sound: %s", SDL_GetError());
         return false;
     }

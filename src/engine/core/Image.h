@@ -22,11 +22,14 @@ struct Image {
 
     std::uint8_t* pixel(int x, int y) { return pixels.data() + offsetOf(x, y); }
     const std::uint8_t* pixel(int x, int y) const { return pixels.data() + offsetOf(x, y); }
-    std::size_t offsetOf(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kBytesPerPixel; }
+    std::size_t offsetOf(int x, int y) const {
+        return (static_cast<std::size_t>(y) * width + x) * kBytesPerPixel;
+    }
 
     /// Turns the picture upside down.
     void flip() {
-        for (int y = 0; y < height / 2; ++y) std::swap_ranges(pixel(0, y), pixel(width, y), pixel(0, height - 1 - y));
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(pixel(0, y), pixel(width, y), pixel(0, height - 1 - y));
     }
 };
 

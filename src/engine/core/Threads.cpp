@@ -63,7 +63,8 @@ void runOnWorker(Work work) {
     const std::lock_guard lock(shared.mutex);
     shared.waiting.push_back(std::move(work));
     const bool allTaken = shared.running + shared.waiting.size() > shared.workers.size();
-    if (allTaken && shared.workers.size() < kMostWorkers && !shared.stopping) shared.workers.emplace_back(serve);
+    if (allTaken && shared.workers.size() < kMostWorkers && !shared.stopping)
+        shared.workers.emplace_back(serve);
     shared.workArrived.notify_one();
 }
 

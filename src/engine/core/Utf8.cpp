@@ -46,7 +46,8 @@ std::string encode(std::u32string_view characters) {
     for (const char32_t character : characters) {
         int left = continuationsFor(character);
         text += static_cast<char>(kLeads[left] | character >> (kBitsPerContinuation * left));
-        while (left-- > 0) text += static_cast<char>(0x80 | (character >> (kBitsPerContinuation * left) & 0x3f));
+        while (left-- > 0)
+            text += static_cast<char>(0x80 | (character >> (kBitsPerContinuation * left) & 0x3f));
     }
     return text;
 }

@@ -12,7 +12,9 @@ const Value& noValue() {
     return *none;
 }
 
-bool isWritable(const auto& storage) { return check(storage != nullptr, "wrote to a container that is none"); }
+bool isWritable(const auto& storage) {
+    return check(storage != nullptr, "wrote to a container that is none");
+}
 
 template <class T>
 T contentOr(const auto& content, T fallback) {
@@ -33,7 +35,9 @@ Array Array::of(std::initializer_list<Value> values) {
 int Array::size() const { return static_cast<int>(end() - begin()); }
 const Value* Array::begin() const { return items_ ? items_->data() : nullptr; }
 const Value* Array::end() const { return items_ ? items_->data() + items_->size() : nullptr; }
-const Value& Array::operator[](int index) const { return index >= 0 && index < size() ? begin()[index] : noValue(); }
+const Value& Array::operator[](int index) const {
+    return index >= 0 && index < size() ? begin()[index] : noValue();
+}
 
 int Array::indexOf(const Value& value) const {
     const Value* found = std::find(begin(), end(), value);

@@ -17,14 +17,16 @@ TouchDispatcher& TouchDispatcher::shared() {
 }
 
 void TouchDispatcher::add(Node& node) {
-    handlers_.insert(std::ranges::lower_bound(handlers_, node.touchPriority(), {}, &Node::touchPriority), &node);
+    handlers_.insert(std::ranges::lower_bound(handlers_, node.touchPriority(), {}, &Node::touchPriority),
+                     &node);
 }
 
 void TouchDispatcher::remove(Node& node) { std::erase(handlers_, &node); }
 
 void TouchDispatcher::withdrawClaims(const Node& node) {
     for (auto& [id, live] : touches_) {
-        std::erase_if(live.claimants, [&](const WeakRef<Node>& claimant) { return claimant.lock().get() == &node; });
+        std::erase_if(live.claimants,
+                      [&](const WeakRef<Node>& claimant) { return claimant.lock().get() == &node; });
     }
 }
 

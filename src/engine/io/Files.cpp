@@ -96,8 +96,10 @@ const std::string& Files::writableDirectory() { return places().writableDirector
 
 bool Files::write(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
-    if (!(file && file.writeAll(bytes) && file.sync() && file.close() && ::rename(temporary.c_str(), path.c_str()) == 0)) {
+    Descriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    if (!(file && file.writeAll(bytes) && file.sync() && file.close() &&
+          ::rename(temporary.c_str(), path.c_str()) == 0)) {
         logError("Cannot write %s: %s. What it held before is kept.", path, lastError());
         ::unlink(temporary.c_str());
         return false;

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 void scaleColors(Image& image, auto scaled) {
     for (std::size_t at = 0; at < image.pixels.size(); at += Image::kBytesPerPixel) {
@@ -46,9 +47,11 @@ std::optional<Image> ImageFile::decode(std::string_view bytes) {
 
 bool ImageFile::savePng(const Image& image, const std::string& path) {
     Image straight = image;
-    scaleColors(straight, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(value * 255 / alpha, 255); });
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.pixels.data(), image.width, image.height, 32,
-                                                             image.width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    scaleColors(straight,
+                [](int value, int alpha) { return alpha == 0 ? 0 : std::min(value * 255 / alpha, 255); });
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.pixels.data(), image.width, image.height, 32,
+                                           image.width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
     logError("Cannot write %s: %s", path, SDL_GetError());
     return false;

@@ -49,7 +49,9 @@ std::string KeyValueStore::getText(std::string_view key, std::string_view fallba
     return found == entries_.end() ? std::string(fallback) : found->second;
 }
 
-int KeyValueStore::getInt(std::string_view key, int fallback) const { return numberFrom(getText(key), fallback); }
+int KeyValueStore::getInt(std::string_view key, int fallback) const {
+    return numberFrom(getText(key), fallback);
+}
 
 std::int64_t KeyValueStore::getLong(std::string_view key, std::int64_t fallback) const {
     return numberFrom(getText(key), fallback);
@@ -68,9 +70,13 @@ bool KeyValueStore::setText(std::string_view key, std::string_view value) {
     return flush();
 }
 
-bool KeyValueStore::setInt(std::string_view key, std::int64_t value) { return setText(key, fmt::to_string(value)); }
+bool KeyValueStore::setInt(std::string_view key, std::int64_t value) {
+    return setText(key, fmt::to_string(value));
+}
 
-bool KeyValueStore::setReal(std::string_view key, double value) { return setText(key, fmt::to_string(value)); }
+bool KeyValueStore::setReal(std::string_view key, double value) {
+    return setText(key, fmt::to_string(value));
+}
 
 bool KeyValueStore::setBool(std::string_view key, bool value) { return setInt(key, value); }
 

@@ -12,7 +12,8 @@ std::optional<TextObject> parseTextObject(std::string_view json) {
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     try {
-        if (!reader->parse(json.data(), json.data() + json.size(), &root, nullptr) || !root.isObject()) return {};
+        if (!reader->parse(json.data(), json.data() + json.size(), &root, nullptr) || !root.isObject())
+            return {};
     } catch (const Json::Exception&) {  // It is nested too deeply.
         return {};
     }

@@ -110,8 +110,10 @@ TTF_Font* fontFor(char32_t character, bool bold, int pixelSize, bool mayThicken)
 // The inked part of a rendered glyph as white on clear, with a clear rim; `corner` gets its top left.
 Image inkOf(const SDL_Surface& surface, SDL_Point& corner) {
     const auto alphaAt = [&surface](int x, int y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-        return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> surface.format->Ashift);
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+        return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >>
+                                         surface.format->Ashift);
     };
     std::vector<SDL_Point> inked;
     for (int y = 0; y < surface.h; ++y) {
@@ -120,7 +122,8 @@ Image inkOf(const SDL_Surface& surface, SDL_Point& corner) {
         }
     }
     SDL_Rect box;
-    if (inked.empty() || !SDL_EnclosePoints(inked.data(), static_cast<int>(inked.size()), nullptr, &box)) return {};
+    if (inked.empty() || !SDL_EnclosePoints(inked.data(), static_cast<int>(inked.size()), nullptr, &box))
+        return {};
 
     corner = {box.x - kGlyphPadding, box.y - kGlyphPadding};
     Image ink = Image::blank(box.w + 2 * kGlyphPadding, box.h + 2 * kGlyphPadding);
@@ -150,7 +153,8 @@ Fonts::Glyph rasterise(char32_t character, bool bold, int pixelSize) {
     }
     if (!place) return {};
     // The surface starts at the pen and at the font's ascent, unless the glyph reaches beyond them.
-    const Vec2 bearing{std::min(minX, 0) + corner.x, std::max(TTF_FontAscent(font), maxY) - corner.y - ink.height};
+    const Vec2 bearing{std::min(minX, 0) + corner.x,
+                       std::max(TTF_FontAscent(font), maxY) - corner.y - ink.height};
     return {state().page.texture(), *place, bearing};
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr float kLargestSide = 4096;
 
 int pixelsFor(float points) {
-    return static_cast<int>(std::clamp(std::round(points * Director::shared().contentScale()), 1.0f, kLargestSide));
+    return static_cast<int>(
+        std::clamp(std::round(points * Director::shared().contentScale()), 1.0f, kLargestSide));
 }
 
 // A framebuffer around a texture, with a stencil buffer, current for as long as it lives.
@@ -23,7 +24,8 @@ public:
     explicit Framebuffer(Texture& texture) {
         glGenRenderbuffers(1, &stencil_);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture.pixelWidth(), texture.pixelHeight());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture.pixelWidth(),
+                              texture.pixelHeight());
         glGenFramebuffers(1, &name_);
         glBindFramebuffer(GL_FRAMEBUFFER, name_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.bind(), 0);
@@ -49,16 +51,19 @@ private:
 
 RenderTexture::RenderTexture(Size size)
     : pixels_(std::make_shared<Image>(Image::blank(pixelsFor(size.width), pixelsFor(size.height)))) {
-    texture_ = std::make_shared<Texture>(pixels_->width, pixels_->height, [pixels = pixels_] { return *pixels; });
+    texture_ =
+        std::make_shared<Texture>(pixels_->width, pixels_->height, [pixels = pixels_] { return *pixels; });
 }
 
 void RenderTexture::paint(Node& node) {
     const Framebuffer framebuffer(*texture_);
     const Rect viewport{0, 0, pixels_->width, pixels_->height};
     Renderer& renderer = Renderer::shared();
-    renderer.render(
-        {.framebuffer = framebuffer.name(), .viewport = viewport, .world = {{}, texture_->size()}, .clear = false},
-        [&] { node.visit(renderer); });
+    renderer.render({.framebuffer = framebuffer.name(),
+                     .viewport = viewport,
+                     .world = {{}, texture_->size()},
+                     .clear = false},
+                    [&] { node.visit(renderer); });
     *pixels_ = Renderer::readPixels(viewport);
 }
 

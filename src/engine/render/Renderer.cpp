@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/Context.h"
 #include "engine/render/Shader.h"
@@ -19,9 +20,11 @@ constexpr std::size_t kQuadsPerCall = 8192;
 constexpr std::size_t kVerticesPerQuad = 4;
 constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 
-constexpr const char* kPlainSource = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
+constexpr const char* kPlainSource =
+    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
 constexpr const char* kShapeSource =
-    "void main() { if (texture2D(u_texture, v_texCoord).a * v_color.a <= 0.5) discard; gl_FragColor = vec4(0.0); }";
+    "void main() { if (texture2D(u_texture, v_texCoord).a * v_color.a <= 0.5) discard; gl_FragColor = "
+    "vec4(0.0); }";
 
 // A white disc. Its middle also serves for plain fills, so that they need no shader of their own.
 constexpr int kDotPixels = 32;
@@ -42,15 +45,17 @@ std::optional<Image> drawDot() {
 }
 
 GLenum glFactor(Blend::Factor factor) {
-    constexpr std::array<GLenum, 7> kFactors{GL_ZERO,      GL_ONE,       GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                             GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR};
+    constexpr std::array<GLenum, 7> kFactors{
+        GL_ZERO,     GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+        GL_DST_COLOR};
     return kFactors[static_cast<std::size_t>(factor)];
 }
 
 std::uint32_t packPremultiplied(const Tint& tint, bool addsLight) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(value * kOpaque + 0.5f); };
     return std::bit_cast<std::uint32_t>(std::array{byte(tint.red * tint.alpha), byte(tint.green * tint.alpha),
-                                                   byte(tint.blue * tint.alpha), byte(addsLight ? 0 : tint.alpha)});
+                                                   byte(tint.blue * tint.alpha),
+                                                   byte(addsLight ? 0 : tint.alpha)});
 }
 
 const void* bufferOffset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
@@ -71,7 +76,8 @@ Renderer::Renderer()
     vertices_.reserve(kQuadsPerCall * kVerticesPerQuad);
 }
 
-void Renderer::drawPicture(const SpriteFrame& frame, const Rect& source, const Rect& target, const Paint& paint) {
+void Renderer::drawPicture(const SpriteFrame& frame, const Rect& source, const Rect& target,
+                           const Paint& paint) {
     const Rect shown = source.intersection({frame.trim, frame.region.size});
     if (shown.size.width <= 0 || shown.size.height <= 0) return;
 
@@ -80,15 +86,18 @@ void Renderer::drawPicture(const SpriteFrame& frame, const Rect& source, const R
     const Rect part{target.minX() + (shown.minX() - source.minX()) * stretchX,
                     target.minY() + (source.maxY() - shown.maxY()) * stretchY, shown.size.width * stretchX,
                     shown.size.height * stretchY};
-    const Rect pixels{(frame.region.origin + shown.origin - frame.trim) * contentScale_, shown.size * contentScale_};
+    const Rect pixels{(frame.region.origin + shown.origin - frame.trim) * contentScale_,
+                      shown.size * contentScale_};
     drawTexture(frame.texture, pixels, part, paint);
 }
 
-void Renderer::drawTexture(const Ref<Texture>& texture, const Rect& pixels, const Rect& target, const Paint& paint) {
+void Renderer::drawTexture(const Ref<Texture>& texture, const Rect& pixels, const Rect& target,
+                           const Paint& paint) {
     const Tint color = tint * paint.tint;
     const Ref<Shader>& shader = forcedShader_ ? forcedShader_ : paint.shader ? paint.shader : plainShader_;
     // With premultiplied colours, adding is ordinary blending at alpha 0, so glows need not break a batch.
-    const bool addsLight = paint.blend == kAdditiveBlend && shader == plainShader_ && target_.framebuffer == 0;
+    const bool addsLight =
+        paint.blend == kAdditiveBlend && shader == plainShader_ && target_.framebuffer == 0;
     const Blend blend = addsLight ? Blend{} : paint.blend;
     if (color.alpha <= 0 && blend == Blend{} && !paint.shader) return;
     if (!transform.apply(target).intersects(clip_)) return;
@@ -162,7 +171,8 @@ void Renderer::clipToRect(const Rect& rect, const std::function<void()>& draw) {
 }
 
 // Each level of nesting has one bit of the stencil buffer, and a pixel is drawn when all of them are set.
-void Renderer::clipToShape(const std::function<void()>& drawShape, bool inverted, const std::function<void()>& draw) {
+void Renderer::clipToShape(const std::function<void()>& drawShape, bool inverted,
+                           const std::function<void()>& draw) {
     const GLuint bit = 1u << stencilDepth_;
     const auto testBits = [this](GLuint bits) {
         flush();
@@ -241,8 +251,8 @@ void Renderer::makeBuffers() {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(std::uint16_t)}, indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(std::uint16_t)},
+                 indices.data(), GL_STATIC_DRAW);
     context_ = Context::number();
 }
 
@@ -259,7 +269,8 @@ void Renderer::submit() {
     glUniformMatrix4fv(shader_->use(), 1, GL_FALSE, &projection[0][0]);
     texture_->bind();
     glBlendFunc(glFactor(blend_.source), glFactor(blend_.destination));
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * GLsizeiptr{sizeof(Vertex)}, vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * GLsizeiptr{sizeof(Vertex)}, vertices_.data(),
+                 GL_STREAM_DRAW);
     const std::size_t indexCount = vertices_.size() / kVerticesPerQuad * kQuadIndices.size();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
 }

@@ -21,7 +21,9 @@ FrameCache& cache() {
 }
 
 SpriteFrame frameFrom(const std::string& name, const Value& entry, const Ref<Texture>& texture) {
-    const auto points = [&entry](std::string_view key) { return entry[key].real() / Director::shared().contentScale(); };
+    const auto points = [&entry](std::string_view key) {
+        return entry[key].real() / Director::shared().contentScale();
+    };
     return {.name = name,
             .texture = texture,
             .region = {points("x"), points("y"), points("width"), points("height")},
@@ -34,7 +36,8 @@ SpriteFrame frameFrom(const std::string& name, const Value& entry, const Ref<Tex
 Ref<const SpriteFrame> SpriteFrame::of(Ref<Texture> texture, std::string name) {
     if (!texture) return nullptr;
     const Size size = texture->size();
-    return std::make_shared<SpriteFrame>(SpriteFrame{std::move(name), std::move(texture), {{}, size}, {}, size});
+    return std::make_shared<SpriteFrame>(
+        SpriteFrame{std::move(name), std::move(texture), {{}, size}, {}, size});
 }
 
 bool SpriteFrames::loadSheet(std::string_view sheet) {

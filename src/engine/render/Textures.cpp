@@ -35,7 +35,8 @@ Ref<Texture> textureFrom(const std::string& path) {
 
     std::optional<Image> image = decode(path, bytes);
     if (!image) return nullptr;
-    auto texture = std::make_shared<Texture>(image->width, image->height, [&image] { return std::move(image); });
+    auto texture =
+        std::make_shared<Texture>(image->width, image->height, [&image] { return std::move(image); });
     if (cache().preloading) texture->bind();
     texture->setSource(readAgain);
     return texture;

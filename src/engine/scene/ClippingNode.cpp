@@ -6,7 +6,8 @@ namespace engine {
 
 ClippingNode::ClippingNode(Size size) { setContentSize(size); }
 
-ClippingNode::ClippingNode(Ref<Node> stencil, bool inverted) : stencil_(std::move(stencil)), inverted_(inverted) {}
+ClippingNode::ClippingNode(Ref<Node> stencil, bool inverted)
+    : stencil_(std::move(stencil)), inverted_(inverted) {}
 
 void ClippingNode::drawTree(Renderer& renderer) {
     const auto drawContent = [this, &renderer] { Node::drawTree(renderer); };

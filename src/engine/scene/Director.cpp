@@ -129,12 +129,14 @@ void Director::runFrame(bool rasterise) {
 
 void Director::draw(bool rasterise) {
     Renderer& renderer = Renderer::shared();
-    renderer.render({.viewport = viewport_, .world = visibleRect_, .rasterise = rasterise}, [this, &renderer] {
-        const float fade = leavingScene_ ? fadeElapsed_ / fadeSeconds_ : 1;
-        if (const Ref<Scene>& shown = fade < 0.5f ? leavingScene_ : scene_) shown->visit(renderer);
-        renderer.fillRect(visibleRect_, {Tint{0, 0, 0, 1 - std::abs(2 * fade - 1)}});
-        if (overlay_) overlay_->visit(renderer);
-    });
+    renderer.render({.viewport = viewport_, .world = visibleRect_, .rasterise = rasterise},
+                    [this, &renderer] {
+                        const float fade = leavingScene_ ? fadeElapsed_ / fadeSeconds_ : 1;
+                        if (const Ref<Scene>& shown = fade < 0.5f ? leavingScene_ : scene_)
+                            shown->visit(renderer);
+                        renderer.fillRect(visibleRect_, {Tint{0, 0, 0, 1 - std::abs(2 * fade - 1)}});
+                        if (overlay_) overlay_->visit(renderer);
+                    });
 }
 
 // A destructor may remove further nodes, or stop an action whose call-back owns something else.

@@ -11,7 +11,8 @@ Layer::Layer() {
     setPlacedByCorner(true);
 }
 
-ColorLayer::ColorLayer(Color color, int opacity) : ColorLayer(color, opacity, Director::shared().designSize()) {}
+ColorLayer::ColorLayer(Color color, int opacity)
+    : ColorLayer(color, opacity, Director::shared().designSize()) {}
 
 ColorLayer::ColorLayer(Color color, int opacity, Size size) {
     setColor(color);

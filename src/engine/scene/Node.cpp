@@ -31,7 +31,8 @@ int Node::livingCount() { return livingNodes; }
 void Node::shrinkToFit(float maxWidth, float maxHeight) {
     float factor = 1;
     if (const float shown = size_.width * std::abs(scale_.x); shown > maxWidth) factor = maxWidth / shown;
-    if (const float shown = size_.height * std::abs(scale_.y); shown * factor > maxHeight) factor = maxHeight / shown;
+    if (const float shown = size_.height * std::abs(scale_.y); shown * factor > maxHeight)
+        factor = maxHeight / shown;
     scale_ = scale_ * factor;
 }
 

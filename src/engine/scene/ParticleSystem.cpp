@@ -52,7 +52,8 @@ void ParticleSystem::emit() {
         particles_.push_back({
             .origin = origin,
             .offset = {scatter(0, style.spreadX), scatter(0, style.spreadY)},
-            .velocity = directionOf(scatter(style.angle, style.angleSpread)) * scatter(style.speed, style.speedSpread),
+            .velocity = directionOf(scatter(style.angle, style.angleSpread)) *
+                        scatter(style.speed, style.speedSpread),
             .age = 0,
             .life = scatter(style.life, style.lifeSpread),
             .startSize = std::max(scatter(style.startSize, style.startSizeSpread), 0.0f),

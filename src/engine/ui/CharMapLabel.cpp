@@ -5,7 +5,8 @@
 
 namespace engine {
 
-CharMapLabel::CharMapLabel(std::string_view text, std::string_view strip, Size cell, char firstCharacter, Unit unit)
+CharMapLabel::CharMapLabel(std::string_view text, std::string_view strip, Size cell, char firstCharacter,
+                           Unit unit)
     : TextNode(text),
       strip_(SpriteFrames::get(strip)),
       cell_(cell),
@@ -19,7 +20,9 @@ Ref<CharMapLabel> CharMapLabel::create(std::string_view text, std::string_view s
     return make<CharMapLabel>(text, strip, cell, firstCharacter, unit);
 }
 
-void CharMapLabel::layOut() { setContentSize({cell_.width * static_cast<float>(text().size()), cell_.height}); }
+void CharMapLabel::layOut() {
+    setContentSize({cell_.width * static_cast<float>(text().size()), cell_.height});
+}
 
 // A cell outside the strip has nothing in common with it, and so draws nothing.
 void CharMapLabel::draw(Renderer& renderer) {

@@ -50,7 +50,8 @@ bool EditBox::isEditing() const { return TextInput::receiver() == this; }
 void EditBox::beginEditing() {
     if (isEditing()) return;
     TextInput::focus(*this);
-    caret_->run(forever(sequence(show(), delay(kCaretBlinkSeconds / 2), hide(), delay(kCaretBlinkSeconds / 2))));
+    caret_->run(
+        forever(sequence(show(), delay(kCaretBlinkSeconds / 2), hide(), delay(kCaretBlinkSeconds / 2))));
     if (delegate_) delegate_->editBoxDidBegin(*this);
 }
 

@@ -69,7 +69,8 @@ void Label::layOut() {
     std::vector<TextLine> lines;
     float textHeight = 0;
     for (fittedSize_ = fontSize_;; fittedSize_ *= kShrinkStep) {
-        lines = breakLines(characters, bold_, dimensions_.width > 0 ? dimensions_.width / fittedSize_ : INFINITY);
+        lines =
+            breakLines(characters, bold_, dimensions_.width > 0 ? dimensions_.width / fittedSize_ : INFINITY);
         textHeight = static_cast<float>(lines.size()) * Fonts::kLineHeight * fittedSize_;
         const float inkHeight = textHeight - (Fonts::kLineHeight - 1) * fittedSize_;
         const bool fits = dimensions_.height <= 0 || inkHeight <= dimensions_.height;
@@ -98,8 +99,8 @@ void Label::draw(Renderer& renderer) {
     if (characters_.empty() || opacity() == 0) return;
     const Transform& world = renderer.transform;
     const float magnification = world.yAxis.length() > kMagnified ? 2 : 1;
-    const float pixelSize =
-        std::clamp(std::round(fittedSize_ * renderer.pixelDensity() * magnification), 1.0f, kLargestPixelSize);
+    const float pixelSize = std::clamp(std::round(fittedSize_ * renderer.pixelDensity() * magnification),
+                                       1.0f, kLargestPixelSize);
     const float pointsPerPixel = fittedSize_ / pixelSize;
     const bool upright = world.yAxis == Vec2{0, 1};
     const Paint paint{Tint::of(color(), opacity()), blend_};
@@ -113,7 +114,8 @@ void Label::draw(Renderer& renderer) {
             const Vec2 onScreen = world.apply(pen);
             corner.y += renderer.snapToPixel(onScreen).y - onScreen.y;
         }
-        renderer.drawTexture(glyph.texture, glyph.pixels, {corner, glyph.pixels.size * pointsPerPixel}, paint);
+        renderer.drawTexture(glyph.texture, glyph.pixels, {corner, glyph.pixels.size * pointsPerPixel},
+                             paint);
     }
 }
 

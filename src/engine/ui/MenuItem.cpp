@@ -8,7 +8,9 @@ namespace {
 
 constexpr Tint kPressedShade{0.8f, 0.8f, 0.8f, 1};
 
-Ref<Node> spriteOrNone(std::string_view picture) { return picture.empty() ? nullptr : Sprite::create(picture); }
+Ref<Node> spriteOrNone(std::string_view picture) {
+    return picture.empty() ? nullptr : Sprite::create(picture);
+}
 
 }  // namespace
 
@@ -23,10 +25,12 @@ Ref<MenuItem> MenuItem::create(std::string_view normal, std::string_view selecte
 
 Ref<MenuItem> MenuItem::create(std::string_view normal, std::string_view selected, std::string_view disabled,
                                Handler handler) {
-    return createWithNodes(Sprite::create(normal), spriteOrNone(selected), spriteOrNone(disabled), std::move(handler));
+    return createWithNodes(Sprite::create(normal), spriteOrNone(selected), spriteOrNone(disabled),
+                           std::move(handler));
 }
 
-Ref<MenuItem> MenuItem::createWithNodes(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled, Handler handler) {
+Ref<MenuItem> MenuItem::createWithNodes(Ref<Node> normal, Ref<Node> selected, Ref<Node> disabled,
+                                        Handler handler) {
     Ref<MenuItem> item = make<MenuItem>(std::move(handler));
     item->setNormalImage(std::move(normal));
     item->setSelectedImage(std::move(selected));

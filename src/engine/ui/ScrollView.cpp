@@ -50,7 +50,8 @@ Vec2 ScrollView::minOffset() const {
 }
 
 Vec2 ScrollView::alongDirection(Vec2 movement) const {
-    return {direction_ == Direction::Vertical ? 0 : movement.x, direction_ == Direction::Horizontal ? 0 : movement.y};
+    return {direction_ == Direction::Vertical ? 0 : movement.x,
+            direction_ == Direction::Horizontal ? 0 : movement.y};
 }
 
 // Across its direction the container stays wherever it was put.
@@ -94,7 +95,9 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
-    const auto since = [&](Vec2 earlier) { return alongDirection(fromWorld(touch.location) - fromWorld(earlier)); };
+    const auto since = [&](Vec2 earlier) {
+        return alongDirection(fromWorld(touch.location) - fromWorld(earlier));
+    };
     if (!dragging_) {
         if (since(touch.startLocation).length() < kSlopPoints) return;
         stopMoving();
@@ -128,7 +131,8 @@ void ScrollView::coast(float seconds) {
     const Vec2 resting = clamped(flung);
     const Vec2 overshoot = bounces_ ? (flung - resting) * std::exp(-kSpring * seconds) : Vec2{};
     velocity_ = velocity_ * std::exp(-(flung == resting ? kFriction : kBrakePastEnd) * seconds);
-    if (velocity_.length() < kStillSpeed && overshoot.length() < kStillDistance) return setContentOffset(resting);
+    if (velocity_.length() < kStillSpeed && overshoot.length() < kStillDistance)
+        return setContentOffset(resting);
     moveContainer(resting + overshoot);
 }
 

@@ -18,7 +18,8 @@ constexpr Color kInk{74, 38, 4};
 
 void TextDialog::open(std::string_view text, int maxLength, Completion completion) {
     if (const Ref<Scene> scene = Director::shared().runningScene()) {
-        scene->addChild(make<TextDialog>(text, maxLength, std::move(completion)), std::numeric_limits<int>::max());
+        scene->addChild(make<TextDialog>(text, maxLength, std::move(completion)),
+                        std::numeric_limits<int>::max());
     }
 }
 
