@@ -98,8 +98,11 @@ public:
 
     // The message box and the loading indicator: at most one of each, on the running scene. -----------------
 
+    static constexpr float kMessageSeconds = 3;
+    static constexpr float kHintSeconds = 5;
+
     /// Replaces a box that is showing. With a duration of 0 it stays until it is touched or hidden.
-    static void showMessage(std::string_view text, float duration = 3,
+    static void showMessage(std::string_view text, float duration = kMessageSeconds,
                             TextAlignment alignment = TextAlignment::Center, bool swallowTouches = false,
                             bool removeOnTouch = true, float delaySeconds = 0);
     static void showMessage(std::string_view text, Swallow swallow);
@@ -120,13 +123,13 @@ public:
     /// The user object of a composite node, for a caller that fades its pieces.
     using NodeList = std::vector<Node*>;
 
-    static Ref<Node> showBlackMessage(std::string_view text, float duration = 3,
+    static Ref<Node> showBlackMessage(std::string_view text, float duration = kMessageSeconds,
                                       TextAlignment alignment = TextAlignment::Left);
     /// A box with tag 1 rises before it goes.
     static Ref<Node> showBlackMessageWithStr(std::string_view text, float width, float delaySeconds = 0,
-                                             float stay = 5, int tag = 0);
+                                             float stay = kHintSeconds, int tag = 0);
     static Ref<Node> showBlackAndWhiteText(std::string_view text, float width, bool arrowOnTop,
-                                           float stay = 5);
+                                           float stay = kHintSeconds);
     static Ref<Node> showBlackAndWhiteText(std::string_view text, float width, float arrowOffset,
                                            bool arrowOnTop, float stay);
     static Ref<Node> showLeftBlackAndWhiteText(std::string_view text, float width, bool arrowOnLeft);
@@ -347,6 +350,9 @@ public:
 
     // Reminders and free coins ------------------------------------------------------------------------------
 
+    static constexpr int kFreeCoinCeiling = 200;
+    static constexpr int kFreeCoinsPerHour = 33;
+
     /// At launch: grants the coins that accrued while the player was away.
     static void giveCoins();
     /// On leaving: sets the alarm for when they will have accrued.
@@ -358,8 +364,6 @@ public:
     static void enableReminderForChallenge(bool on);
 
     // Gifts and their prompts (src/data) --------------------------------------------------------------------
-
-    static int getCoinsWillGive();
 
     // The social service and the account (src/data) ---------------------------------------------------------
 

@@ -54,6 +54,7 @@ private:
     void longPressInvoke(const Touch& touch);
     void beginContinuousInvokeLogic();
     void continuousInvokeLogic();
+    void repeatEvery(double seconds);
 
     State state_ = State::Idle;
     Vec2 touchStart_;
