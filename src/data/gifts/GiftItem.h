@@ -36,7 +36,4 @@ struct GiftItem {
 Array giftList(const std::vector<GiftItem>& items);
 std::vector<GiftItem> giftItems(const Array& list);
 
-/// The free coins that a poor player is due for the hours since the last run.
-int getCoinsWillGive();
-
 }  // namespace lagoon

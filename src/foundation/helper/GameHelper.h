@@ -372,6 +372,68 @@ public:
         std::string description, id, name, size, thumbnail, url;
     };
 
+    using Text = std::string_view;
+    /// Gets the prompt and the tag of the button that was pressed: 1 to play on, 2 to quit.
+    using KickOutCallback = std::function<void(Node& prompt, int tag)>;
+
+    // Calls on the activity. Results come as notifications; a missing method answers false, empty or none.
+    static void fetionLogin();
+    static void fetionLogout() {}
+    static void fetionNotificationObserver();
+    static void fetionGetUserInfo();
+    static void fetionGetFriends(bool showLoading);
+    static Dictionary fetionGetLoadedUserInfo();
+    static Dictionary fetionGetLoadedFriendsInfo();
+    static Dictionary fetionGetAllUserInfo();
+    static std::string fetionGetLocalToken();
+    static Dictionary fetionGetTokenTime();
+    static void fetionRefreshToken();
+    static void fetionGetUserPortrait();
+    static void fetionGetFriendsPortrait();
+    static void fetionGetFriendsPortrait(const Array& ids);
+    // Each of these answers whether the service accepted the request.
+    static bool fetionShareSingleImageToFriends(Text title, Text source, Text message, Text imageUrl,
+                                                Text jumpUrl);
+    static bool fetionShareMultipleImageToFriends(const std::vector<MultipleImage>& pictures, Text title,
+                                                  Text message);
+    static bool fetionShareAppToFriends(Text title, Text source, Text message, Text thumbUrl, Text jumpUrl,
+                                        Text extra);
+    static bool fetionShareAppToBeside(Text title, Text source, Text message, Text imageUrl, Text jumpUrl);
+    static bool fetionShareMoments(Text appName, Text message, Text source, Text imageUrl, Text jumpUrl,
+                                   Text text, Text kind);
+    static bool fetionFriendInviteSMS(Text to, Text message, Text jumpUrl);
+    static bool fetionFriendInviteMessage(Text title, Text source, Text message, Text thumbUrl, Text jumpUrl,
+                                          Text extra);
+    /// An empty recipient stands for any one friend.
+    static bool fetionFriendSendFaeMessage(Text to, Text title, Text source, Text message, Text thumbUrl,
+                                           Text jumpUrl, Text extra);
+
+    // Names and portraits. What is not known is empty or none.
+    static std::string getFetionUserID();
+    static Array getFetionFriendsUserID();
+    static std::string fetionGetFriendInfo(Text friendId, Text key);
+    static std::string fetionGetUserInfo(Text id, Text key);
+    static std::string getUserName(Text id);
+    static std::string cutUserNameString(Text name);
+    static std::string cutNewUserName(Text id) { return cutUserNameString(getUserName(id)); }
+    /// The activity's report that it has saved a portrait.
+    static void setUserAvatarFilePath(Text id, Text path, bool isUser, int index, int count);
+    static std::string getUserAvatarSavePath();
+    static std::string getUserAvatarFilePath(Text id);
+    static Ref<Sprite> getUserAvatarByFetionID(Text id);
+
+    // One login at a time (net/account). The hash is a session secret, and is held in memory only.
+    static std::string getLoginHash();
+    static void setLoginHash(Text hash);
+    static void resetLoginHash();
+    static bool isKickedOut() { return sharedHelper().kickedOut; }
+    /// Runs `proceed` once the server has confirmed the login, and at once when there is none.
+    static void checkKickOut(std::function<void()> proceed);
+    /// Logs in afresh on this device, and then runs `then`.
+    static void performLogin(std::function<void()> then = {});
+    /// None while one is showing.
+    static Ref<Node> showKickOutPrompt(KickOutCallback callback = {});
+
     bool userPortraitReady = true;
     bool kickedOut = false;
     /// The last argument of the latest share to the player's moments; 1 asks for no message about its result.
