@@ -113,6 +113,8 @@ void Expander::copyNode(pugi::xml_node node, pugi::xml_node to, Context& context
     const pugi::xml_attribute condition = node.attribute("if");
     if (condition && !holds(substitute(condition.value(), context.scope), context.scope)) return;
 
+    if (name == "feDropShadow")
+        fail("librsvg draws nothing through feDropShadow; see the shared filter 'drop'");
     if (name == "param" || name == "let") return declare(node, context);
     if (name == "repeat") return repeat(node, to, context);
     if (name == "draw") return drawNested(node, to, context);
