@@ -3,12 +3,13 @@
 #include <array>
 
 #include "bake/pictures/Pictures.h"
+#include "bake/sound/Sounds.h"
 #include "bake/tables/Tables.h"
 
 namespace bake {
 namespace {
 
-constexpr std::array kSteps{bakeStrings, bakeCatalogues, bakeModels, bakeParticles, bakePictures};
+constexpr std::array kSteps{bakeStrings, bakeCatalogues, bakeModels, bakeParticles, bakeSounds, bakePictures};
 
 }  // namespace
 
