@@ -36,4 +36,7 @@ struct GiftItem {
 Array giftList(const std::vector<GiftItem>& items);
 std::vector<GiftItem> giftItems(const Array& list);
 
+/// The free coins that a poor player is due for the hours since the last run.
+int getCoinsWillGive();
+
 }  // namespace lagoon

@@ -365,6 +365,20 @@ public:
 
     // Gifts and their prompts (src/data) --------------------------------------------------------------------
 
+    // A gift list is an Array of {"name", "num", "type"}: see data/gifts/GiftItem.h.
+
+    /// Grants a list. Diamonds are logged for the server under `reason`, if there is one.
+    static void saveGiftData(const Array& list, std::string_view reason = {});
+    /// The prompt that shows a list; `title` may be none. A closable one posts "gift_prompt_closed" with its
+    /// tag, and any other goes by itself. An empty list gives an empty sprite.
+    static Ref<Sprite> showGiftWithArrary(const Array& list, Ref<Node> title, std::string_view text,
+                                          bool closable);
+    /// The name of an item's picture; empty when it has none.
+    static std::string propNamneWithTypeAndNumber(std::string_view kind, int code);
+    static std::string getMessageWithGiftArray(const Array& list, bool unused = false);
+    /// The ActivityType of one of the names in `phpAddress`; 0 for any other.
+    static int getActvityTypeByName(std::string_view name);
+
     // The social service and the account (src/data) ---------------------------------------------------------
 
     /// One picture of a share of several.
