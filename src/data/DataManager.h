@@ -311,9 +311,11 @@ private:
     ~DataManager();
 
     void loadSections();
-    void saveAllData();
+    void addMissingDefaults();
+    void showSaveNotice();
     float energyCap() const;
-    void upLoadeFile(const std::string& url, const std::string& archivePath, const std::string& accountId);
+    static void upLoadeFile(const std::string& url, const std::string& archivePath,
+                            const std::string& accountId);
     void upLoadFileResponse();
     void upLoadeFileDidFinish();
 

@@ -5,6 +5,10 @@
 #include "net/HttpCallback.h"
 #include "net/ServerReply.h"
 
+namespace engine {
+struct HttpResponse;
+}
+
 namespace lagoon {
 
 /// How a request looks to the player while it runs, and whether it passes the kick-out gate.
@@ -32,6 +36,8 @@ public:
 
     /// The server's root URL; empty when the game runs without a server.
     static std::string rootUrl();
+    /// Whether there is a server, and a network to reach it by.
+    static bool canReachServer();
     /// The URL of a script with its query, the time and the signature.
     static std::string signURL(Text script, Text query, bool useUserKey = true);
     static std::optional<std::string> computeRequestSignature(Text script, Text queryWithTime,
@@ -108,8 +114,9 @@ public:
 
     // ---- The backup of the save ----
 
-    void upLoadFileFromSever(Text url, Text fieldName, Text filePath, Text contentType, Text accountId,
-                             Text type);
+    /// Blocks until the upload has ended; for the backup's worker thread.
+    static void upLoadFileFromSever(Text url, Text fieldName, Text filePath, Text contentType, Text accountId,
+                                    Text type);
     /// Calls back with the path of the downloaded archive, or with the empty text.
     void downLoadFileFromSever(Text url, Text accountId, Text unused, bool showMessage,
                                HttpCallback callback);
@@ -207,8 +214,11 @@ private:
 
     HttpManager();
 
+    static void showNetworkFailure();
     void send(const std::string& url, HttpCallback callback, RequestOptions options);
     void response(const std::string& body, const HttpCallback& callback, bool loadingEnabled) const;
+    static void downLoadFileResponse(const HttpResponse& reply, const std::string& path,
+                                     const HttpCallback& callback);
 
     bool enabled_ = true;
     InFlightMark gameInfoUpload_;

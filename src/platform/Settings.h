@@ -23,6 +23,9 @@ struct Settings {
     std::string portalUrl;
     std::string invitationUrl;
     std::string invitationKey;
+    std::string iosJumpId;
+    std::string androidJumpScheme;
+    std::string socialAppId;
     std::string invitationSalt;
 
     /// "en", "zh", or "system".

@@ -12,7 +12,7 @@ public:
     void load(const Dictionary& section);
     Dictionary wrapData() const { return data_; }
 
-    /// A new array of the stored entries, after updataAllWeaponUnlock(); none without a table.
+    /// A new array of the stored entries, after updataAllWeaponUnlock().
     Array getNewWeaponData();
     void setNewWeaponData(const Array& weapons);
     /// A copy of one entry, or none.

@@ -59,12 +59,13 @@ public:
 
 private:
     /// Changes the "data" of a reply, and says whether it did.
-    using Edit = std::function<bool(Dictionary data)>;
+    using Edit = std::function<bool(const Dictionary& data)>;
 
     std::string seededText(const std::string& key, std::string_view modelFile);
     bool edit(const std::string& key, std::string_view modelFile, const Edit& change);
     bool edit(ActivityType type, const Edit& change);
     bool editOffers(const Edit& change);
+    void catchUpWithClock(ActivityType type);
     std::string receive(ActivityType type, int subType);
 
     Dictionary activityInfo_;

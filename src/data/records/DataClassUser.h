@@ -17,6 +17,10 @@ public:
     /// Key-value entry: the diamonds of a new player that are still to be logged as a gain.
     static constexpr std::string_view kInitDiamondCountKey = "init_diamond_count";
 
+    /// What a diamond record takes over from the payment that caused it.
+    static constexpr std::array<std::string_view, 4> kPurchaseFields{"platform", "order_id", "order_type",
+                                                                     "trade_id"};
+
     /// Takes on a saved section; none makes a new player.
     void load(const Dictionary& section);
     Dictionary wrapUserInfo() const;
