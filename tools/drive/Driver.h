@@ -26,6 +26,8 @@ struct DriverOptions {
     UnixTime clock = 1768392000;
     /// "KEY=VALUE"; `store` is "approve" unless given.
     std::vector<std::string> settings;
+    /// Whether textures are decoded when they are loaded, as in the shipped game, or only for a screenshot.
+    bool preloadTextures = false;
 };
 
 /// Plays the real game without a window. Game time drives the clock and runs as fast as it can, with
@@ -83,6 +85,8 @@ public:
         return found.empty() ? nullptr : found.back();
     }
     std::vector<Ref<Node>> nodes() const;
+    /// The enabled buttons on the screen, covered ones too, in drawing order.
+    std::vector<Ref<MenuItem>> buttons() const;
 
     void shot(const std::string& pngPath);
     /// Runs one line of a script.

@@ -1,0 +1,137 @@
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+#include "drive/Monkey.h"
+#include "drive/Registry.h"
+#include "engine/input/Accelerometer.h"
+#include "engine/render/Renderer.h"
+
+namespace lagoon {
+namespace {
+
+using Words = std::vector<std::string>;
+
+constexpr float kPatienceSeconds = 30;
+
+std::optional<double> numberIn(std::string_view word) {
+    if (word.starts_with('+')) word.remove_prefix(1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    const bool whole = error == std::errc() && end == word.data() + word.size() && std::isfinite(number);
+    return whole ? std::optional(number) : std::nullopt;
+}
+
+const std::string& wordAt(const Words& words, std::size_t index) {
+    if (index >= words.size()) throw DriveError("the command needs more words");
+    return words[index];
+}
+
+double numberAt(const Words& words, std::size_t index) {
+    const std::optional<double> number = numberIn(wordAt(words, index));
+    if (!number) throw DriveError(formatText("\"%s\" is not a number", words[index]));
+    return *number;
+}
+
+float secondsAt(const Words& words, std::size_t index) { return static_cast<float>(numberAt(words, index)); }
+
+Vec2 pointAt(const Words& words, std::size_t index) {
+    return Director::shared().frameToWorld({numberAt(words, index), numberAt(words, index + 1)});
+}
+
+std::string textOf(const Words& words) {
+    wordAt(words, 0);
+    return fmt::to_string(fmt::join(words, " "));
+}
+
+// KEY OPERATOR VALUE
+bool holds(Driver& driver, const Words& words) {
+    const double actual = driver.probe(wordAt(words, 0));
+    const double wanted = numberAt(words, 2);
+    const std::map<std::string, bool> verdicts{{"==", actual == wanted}, {"!=", actual != wanted},
+                                               {"<", actual < wanted},   {">", actual > wanted},
+                                               {"<=", actual <= wanted}, {">=", actual >= wanted}};
+    const auto verdict = verdicts.find(words[1]);
+    if (verdict == verdicts.end()) throw DriveError(formatText("\"%s\" is no comparison", words[1]));
+    return verdict->second;
+}
+
+std::string reading(Driver& driver, const std::string& key) { return fmt::format("{} {}", key, driver.probe(key)); }
+
+void tap(Driver& driver, const Words& words) {
+    const bool isPoint = words.size() == 2 && numberIn(words[0]) && numberIn(words[1]);
+    if (isPoint) return driver.tap(pointAt(words, 0));
+    driver.tap(textOf(words));
+}
+
+void type(Driver& driver, const Words& words) {
+    const std::string text = textOf(words);
+    driver.type(text.ends_with("\\n") ? text.substr(0, text.size() - 2) + '\n' : text);
+}
+
+void set(Driver& driver, const Words& words) {
+    const auto setter = Setters::all().find(wordAt(words, 0));
+    if (setter == Setters::all().end()) throw DriveError(formatText("\"%s\" cannot be set", words[0]));
+    setter->second(driver, static_cast<long>(numberAt(words, 1)));
+}
+
+void expect(Driver& driver, const Words& words) {
+    if (!holds(driver, words)) throw DriveError("the expectation failed: " + reading(driver, words[0]));
+}
+
+void until(Driver& driver, const Words& words) {
+    driver.waitUntil(
+        textOf(words), [&] { return holds(driver, words); }, words.size() > 3 ? secondsAt(words, 3) : kPatienceSeconds);
+}
+
+void see(Driver& driver, const Words& words) {
+    const std::string name = textOf(words);
+    driver.waitUntil(name, [&] { return driver.sees(name); });
+}
+
+void gone(Driver& driver, const Words& words) {
+    const std::string name = textOf(words);
+    driver.waitUntil("the end of " + name, [&] { return !driver.sees(name); });
+}
+
+const Commands kCommands{
+    {"launch", [](Driver& driver, const Words&) { driver.launch(); }},
+    {"screen", [](Driver& driver, const Words& words) { driver.showScreen(wordAt(words, 0)); }},
+    {"wait", [](Driver& driver, const Words& words) { driver.wait(secondsAt(words, 0)); }},
+    {"clock", [](Driver& driver, const Words& words) { driver.jumpClock(numberAt(words, 0)); }},
+    {"tap", tap},
+    {"down", [](Driver& driver, const Words& words) { driver.touchDown(pointAt(words, 0)); }},
+    {"move", [](Driver& driver, const Words& words) { driver.touchMove(pointAt(words, 0)); }},
+    {"up", [](Driver& driver, const Words& words) { driver.touchUp(pointAt(words, 0)); }},
+    {"drag", [](Driver& driver, const Words& words) { driver.drag(pointAt(words, 0), pointAt(words, 2)); }},
+    {"tilt", [](Driver&, const Words& words) { Accelerometer::setReading({numberAt(words, 0), numberAt(words, 1)}); }},
+    {"type", type},
+    {"set", set},
+    {"shot", [](Driver& driver, const Words& words) { driver.shot(textOf(words)); }},
+    {"print", [](Driver& driver, const Words& words) { std::puts(reading(driver, wordAt(words, 0)).c_str()); }},
+    {"expect", expect},
+    {"until", until},
+    {"see", see},
+    {"gone", gone},
+    {"monkey", [](Driver& driver, const Words& words) { Monkey(driver).play(secondsAt(words, 0)); }},
+};
+
+const Probes kProbes{
+    {"nodes", [](Driver&) { return Node::livingCount(); }},
+    {"draw_calls", [](Driver&) { return Renderer::shared().drawCalls(); }},
+};
+
+}  // namespace
+
+void Driver::execute(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    Words words;
+    for (std::string word; stream >> word && !word.starts_with('#');) words.push_back(word);
+    if (words.empty()) return;
+
+    const auto command = Commands::all().find(words.front());
+    if (command == Commands::all().end()) throw DriveError(formatText("there is no command \"%s\"", words.front()));
+    command->second(*this, {words.begin() + 1, words.end()});
+}
+
+}  // namespace lagoon
