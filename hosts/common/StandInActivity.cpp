@@ -68,7 +68,8 @@ std::optional<ActivityValue> StandInActivity::invoke(const platform::Method& met
     // The arguments are left out: some are tokens.
     logDebug("activity: %s", name);
     if (name == "buyProduct") {
-        store_.buy(std::get<std::string>(arguments.at(kProductId)), std::get<std::string>(arguments.at(kTotalPrice)));
+        store_.buy(std::get<std::string>(arguments.at(kProductId)),
+                   std::get<std::string>(arguments.at(kTotalPrice)));
     } else if (name == "showUnityAds") {
         store_.showAdvert(std::get<int>(arguments.at(0)));
     }

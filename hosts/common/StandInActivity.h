@@ -23,8 +23,8 @@ public:
     StandInStore& store() { return store_; }
 
     bool has(const platform::Method&) override { return true; }
-    std::optional<platform::ActivityValue> invoke(const platform::Method& method,
-                                                  const std::vector<platform::ActivityValue>& arguments) override;
+    std::optional<platform::ActivityValue> invoke(
+        const platform::Method& method, const std::vector<platform::ActivityValue>& arguments) override;
     bool hasInstance() override { return true; }
     void openUrl(const std::string& url) override { opener_(url); }
 

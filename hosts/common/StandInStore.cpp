@@ -47,13 +47,18 @@ bool StandInStore::cancel() {
 void StandInStore::begin(const Request& request) {
     const std::string& policy = platform::Settings::current().store;
     if (policy != "ask") {
-        outcome_ = policy == "approve" ? Outcome::Approved : policy == "fail" ? Outcome::Failed : Outcome::Cancelled;
+        outcome_ = policy == "approve" ? Outcome::Approved
+                   : policy == "fail"  ? Outcome::Failed
+                                       : Outcome::Cancelled;
         return;
     }
 
-    const auto answer = [this](bool confirmed) { outcome_ = confirmed ? Outcome::Approved : Outcome::Cancelled; };
-    sheet_ = request.advertPlace ? StoreSheet::forAdvert(answer)
-                                 : StoreSheet::forPurchase(describe(request.productId), request.price, answer);
+    const auto answer = [this](bool confirmed) {
+        outcome_ = confirmed ? Outcome::Approved : Outcome::Cancelled;
+    };
+    sheet_ = request.advertPlace
+                 ? StoreSheet::forAdvert(answer)
+                 : StoreSheet::forPurchase(describe(request.productId), request.price, answer);
     shownAtFrame_ = Director::shared().frameCount();
     TouchDispatcher::shared().cancelAll();
     Director::shared().setOverlay(sheet_);
@@ -88,7 +93,8 @@ void StandInStore::finish(Outcome outcome) {
         native::purchaseFinishedHuaWei(request.productId, "", "0", kPlatform, "");
     } else {
         // The game shows a failure's text from where a payment has its platform.
-        native::purchaseFinishedHuaWei(request.productId, "", "-1", GameHelper::getStringByKey("store_failed"), "");
+        native::purchaseFinishedHuaWei(request.productId, "", "-1",
+                                       GameHelper::getStringByKey("store_failed"), "");
     }
 }
 

@@ -8,8 +8,8 @@
 
 namespace lagoon::host {
 
-/// Stands in for the store and the rewarded adverts. A purchase pauses the game until it is answered, so every
-/// request is answered: never inside its own call, and one at a time. The setting "store" says how.
+/// Stands in for the store and the rewarded adverts. A purchase pauses the game until it is answered, so
+/// every request is answered: never inside its own call, and one at a time. The setting "store" says how.
 class StandInStore {
 public:
     void buy(std::string productId, std::string price);

@@ -44,7 +44,8 @@ LogLevel logLevelFor(std::string_view setting) {
 
 fs::path defaultDataDirectory() {
     const fs::path dataHome = environment("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : fs::path(environment("HOME")) / ".local/share") / "lagoon-voyager";
+    return (dataHome.is_absolute() ? dataHome : fs::path(environment("HOME")) / ".local/share") /
+           "lagoon-voyager";
 }
 
 fs::path programPath() {
@@ -56,8 +57,9 @@ std::optional<std::string> prepare(const fs::path& binary, const fs::path& dataD
                                    const std::vector<std::string>& overrides) {
     const std::optional<fs::path> resources = findResources(binary);
     if (!resources) {
-        return formatText("the game's resources are missing: neither resources/ nor share/lagoon-voyager/ in %s has them",
-                          binary.parent_path().parent_path().string());
+        return formatText(
+            "the game's resources are missing: neither resources/ nor share/lagoon-voyager/ in %s has them",
+            binary.parent_path().parent_path().string());
     }
     Files::setResourceRoot(resources->string());
     if (!Files::setWritableDirectory(dataDirectory.string())) {

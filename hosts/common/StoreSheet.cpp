@@ -21,22 +21,26 @@ constexpr float kButtonRow = 0.2f;
 
 }  // namespace
 
-StoreSheet::StoreSheet(std::string_view titleKey, std::string_view noteKey) : ColorLayer(color::kBlack, kDimming) {
+StoreSheet::StoreSheet(std::string_view titleKey, std::string_view noteKey)
+    : ColorLayer(color::kBlack, kDimming) {
     enableTouches(kTouchPriority, Swallow::Yes);
     board_ = addChild(Sprite::create("store_board.png"), center());
     board_->addChild(GameHelper::createLabel(GameHelper::getStringByKey(titleKey), kBold, 14),
                      board_->at(0.5f, kTitleRow));
     headline_ = board_->addChild(Label::create("", kBold, 16, kInk), board_->at(0.5f, kHeadlineRow));
-    board_->addChild(Label::create(GameHelper::getStringByKey(noteKey), "Sans", 11, kInk, Size{kTextWidth, 0}),
-                     board_->at(0.5f, kNoteRow));
+    board_->addChild(
+        Label::create(GameHelper::getStringByKey(noteKey), "Sans", 11, kInk, Size{kTextWidth, 0}),
+        board_->at(0.5f, kNoteRow));
 }
 
-Ref<StoreSheet> StoreSheet::forPurchase(std::string_view product, std::string_view price, const Answer& answer) {
+Ref<StoreSheet> StoreSheet::forPurchase(std::string_view product, std::string_view price,
+                                        const Answer& answer) {
     Ref<StoreSheet> sheet = make<StoreSheet>("store_title", "store_note");
     sheet->headline_->setText(product);
     sheet->headline_->shrinkToFit(kTextWidth);
-    sheet->board_->addChild(Label::create(GameHelper::formatStringByKey("store_price", price), kBold, 14, kPriceInk),
-                            sheet->board_->at(0.5f, kPriceRow));
+    sheet->board_->addChild(
+        Label::create(GameHelper::formatStringByKey("store_price", price), kBold, 14, kPriceInk),
+        sheet->board_->at(0.5f, kPriceRow));
     sheet->addAnswerButton(false, 0.3f, answer);
     sheet->addAnswerButton(true, 0.7f, answer);
     return sheet;
@@ -54,10 +58,10 @@ void StoreSheet::showSecondsLeft(int seconds) {
 }
 
 void StoreSheet::addAnswerButton(bool confirms, float across, const Answer& answer) {
-    const std::string picture = formatText("store_%s%%s%s.png", confirms ? "confirm" : "cancel",
-                                           Application::language() == Language::Chinese ? "" : "_en");
+    const std::string stem = confirms ? "store_confirm" : "store_cancel";
     const Ref<MenuItem> button =
-        MenuItem::create(formatText(picture, ""), formatText(picture, "_cli"), [=] { answer(confirms); });
+        MenuItem::create(GameHelper::localize(stem + ".png"), GameHelper::localize(stem + "_cli.png"),
+                         [=] { answer(confirms); });
     addButton(*board_, button, board_->at(across, kButtonRow), 0, kTouchPriority);
 }
 

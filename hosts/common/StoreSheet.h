@@ -12,7 +12,8 @@ class StoreSheet : public ColorLayer {
 public:
     using Answer = std::function<void(bool confirmed)>;
 
-    static Ref<StoreSheet> forPurchase(std::string_view product, std::string_view price, const Answer& answer);
+    static Ref<StoreSheet> forPurchase(std::string_view product, std::string_view price,
+                                       const Answer& answer);
     /// Has only a cancel button; its owner counts down.
     static Ref<StoreSheet> forAdvert(const Answer& answer);
 

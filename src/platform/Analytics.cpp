@@ -33,7 +33,9 @@ void record(std::string_view kind, const auto&... fields) {
 
 }  // namespace
 
-void Analytics::start(std::string_view /*applicationKey*/, std::string_view channel) { record("start", channel); }
+void Analytics::start(std::string_view /*applicationKey*/, std::string_view channel) {
+    record("start", channel);
+}
 
 void Analytics::didEnterBackground() { record("background"); }
 
@@ -44,7 +46,8 @@ void Analytics::event(std::string_view id, std::string_view label) { record("eve
 void Analytics::event(std::string_view id, const Attributes& attributes) {
     if (!isHeard()) return;
     std::string pairs;
-    for (const auto& [key, value] : attributes) pairs += fmt::format("{}{}={}", pairs.empty() ? "" : " ", key, value);
+    for (const auto& [key, value] : attributes)
+        pairs += fmt::format("{}{}={}", pairs.empty() ? "" : " ", key, value);
     record("event", id, pairs);
 }
 

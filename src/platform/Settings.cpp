@@ -60,15 +60,27 @@ constexpr Setting kSettings[] = {
     {"parameter_salt", &Settings::parameterSalt, "change-me-salts"},
     {"portal_url", &Settings::portalUrl, "", address},
     {"invitation_url", &Settings::invitationUrl, "", address},
-    {"invitation_secret", &Settings::invitationSecret, ""},
-    {"invitation_ios_id", &Settings::invitationIosId, ""},
-    {"invitation_android_scheme", &Settings::invitationAndroidScheme, ""},
-    {"invitation_app_id", &Settings::invitationAppId, ""},
-    {"language", &Settings::language, "system", [](auto value) { return oneOf(value, {"system", "en", "zh"}); }},
-    {"store", &Settings::store, "ask", [](auto value) { return oneOf(value, {"ask", "approve", "cancel", "fail"}); }},
-    {"network", &Settings::network, "wifi", [](auto value) { return oneOf(value, {"wifi", "mobile", "none"}); }},
+    {"invitation_key", &Settings::invitationKey, ""},
+    {"ios_jump_id", &Settings::iosJumpId, ""},
+    {"android_jump_scheme", &Settings::androidJumpScheme, ""},
+    {"social_app_id", &Settings::socialAppId, ""},
+    {"invitation_salt", &Settings::invitationSalt, ""},
+    {"language", &Settings::language, "system",
+     [](auto value) {
+         return oneOf(value, {"system", "en", "zh"});
+     }},
+    {"store", &Settings::store, "ask",
+     [](auto value) {
+         return oneOf(value, {"ask", "approve", "cancel", "fail"});
+     }},
+    {"network", &Settings::network, "wifi",
+     [](auto value) {
+         return oneOf(value, {"wifi", "mobile", "none"});
+     }},
     {"log_level", &Settings::logLevel, "warning",
-     [](auto value) { return oneOf(value, {"debug", "info", "warning", "error"}); }},
+     [](auto value) {
+         return oneOf(value, {"debug", "info", "warning", "error"});
+     }},
 };
 
 }  // namespace
@@ -85,7 +97,8 @@ Settings& Settings::current() {
 std::optional<std::string> Settings::set(std::string_view key, std::string_view value) {
     const Setting* setting = std::ranges::find(kSettings, key, &Setting::key);
     if (setting == std::end(kSettings)) return fmt::format("there is no setting \"{}\"", key);
-    if (const auto wanted = setting->rule(value)) return fmt::format("the setting \"{}\" must be {}", key, *wanted);
+    if (const auto wanted = setting->rule(value))
+        return fmt::format("the setting \"{}\" must be {}", key, *wanted);
     this->*setting->member = value;
     return std::nullopt;
 }

@@ -8,7 +8,8 @@ Driver& GameTest::driver() { return driver_ ? *driver_ : driver_.emplace(options
 
 Scene& GameTest::emptyStage() {
     driver().launch();
-    for (const char* sheet : {"badge_collect", "public0", "public1", "publicHD", "goldCoins", "setting", "fish6-8"}) {
+    for (const char* sheet :
+         {"badge_collect", "public0", "public1", "publicHD", "goldCoins", "setting", "fish6-8"}) {
         SpriteFrames::loadSheet(formatText("%s.plist", sheet));
     }
     const Ref<Scene> scene = make<Scene>();

@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 constexpr int kFinger = 0;
 constexpr auto kLongestNetworkWait = std::chrono::seconds(90);
 
-int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / Director::shared().frameInterval())); }
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / Director::shared().frameInterval()));
+}
 
 // A folder that is removed with all that is in it.
 class TemporaryFolder {
@@ -181,7 +183,8 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::shot(const std::string& pngPath) {
-    if (!ImageFile::savePng(Director::shared().screenshot(), pngPath)) throw DriveError("cannot write " + pngPath);
+    if (!ImageFile::savePng(Director::shared().screenshot(), pngPath))
+        throw DriveError("cannot write " + pngPath);
 }
 
 }  // namespace lagoon

@@ -25,7 +25,8 @@ bool namesPicture(std::string_view name, std::string_view picture) {
 
 bool shows(const Node& node, std::string_view name) {
     if (const auto* text = dynamic_cast<const TextNode*>(&node)) return text->text() == name;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return namesPicture(name, sprite->pictureName());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        return namesPicture(name, sprite->pictureName());
     const auto* slice = dynamic_cast<const NineSlice*>(&node);
     return slice && namesPicture(name, slice->pictureName());
 }
@@ -50,7 +51,8 @@ Ref<Node> buttonAround(Node& node) {
 
 std::vector<Ref<Node>> Driver::nodes() const {
     std::vector<Ref<Node>> found;
-    for (const Ref<Node>& root : {Ref<Node>(Director::shared().runningScene()), Director::shared().overlay()}) {
+    for (const Ref<Node>& root :
+         {Ref<Node>(Director::shared().runningScene()), Director::shared().overlay()}) {
         if (root) collect(root, found);
     }
     return found;
@@ -71,7 +73,8 @@ std::vector<Ref<MenuItem>> Driver::buttons() const {
     std::vector<Ref<MenuItem>> items = all<MenuItem>();
     std::erase_if(items, [](const Ref<MenuItem>& item) {
         const auto* menu = dynamic_cast<const Menu*>(item->parent());
-        return !menu || !menu->isEnabled() || !menu->isTouchEnabled() || !item->isEnabled() || !isInSight(*item);
+        return !menu || !menu->isEnabled() || !menu->isTouchEnabled() || !item->isEnabled() ||
+               !isInSight(*item);
     });
     return items;
 }

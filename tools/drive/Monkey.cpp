@@ -9,7 +9,8 @@ Monkey::Monkey(Driver& driver) : driver_(driver), chance_(static_cast<std::uint3
 
 void Monkey::play(float seconds) {
     const Director& director = Director::shared();
-    const std::uint64_t last = director.frameCount() + static_cast<std::uint64_t>(seconds / director.frameInterval());
+    const std::uint64_t last =
+        director.frameCount() + static_cast<std::uint64_t>(seconds / director.frameInterval());
     while (director.frameCount() < last) act();
     Accelerometer::setReading({});
 }
@@ -27,7 +28,8 @@ Vec2 Monkey::anywhere() {
 void Monkey::pressButton() {
     const std::vector<Ref<MenuItem>> buttons = driver_.buttons();
     if (buttons.empty()) return driver_.step();
-    const auto place = static_cast<std::size_t>(std::sqrt(between(0, 1)) * static_cast<float>(buttons.size()));
+    const auto place =
+        static_cast<std::size_t>(std::sqrt(between(0, 1)) * static_cast<float>(buttons.size()));
     const MenuItem& button = *buttons[std::min(place, buttons.size() - 1)];
     driver_.tap(button.toWorld(button.center()));
 }

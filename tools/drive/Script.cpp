@@ -56,7 +56,9 @@ bool holds(Driver& driver, const Words& words) {
     return verdict->second;
 }
 
-std::string reading(Driver& driver, const std::string& key) { return fmt::format("{} {}", key, driver.probe(key)); }
+std::string reading(Driver& driver, const std::string& key) {
+    return fmt::format("{} {}", key, driver.probe(key));
+}
 
 void tap(Driver& driver, const Words& words) {
     const bool isPoint = words.size() == 2 && numberIn(words[0]) && numberIn(words[1]);
@@ -81,7 +83,8 @@ void expect(Driver& driver, const Words& words) {
 
 void until(Driver& driver, const Words& words) {
     driver.waitUntil(
-        textOf(words), [&] { return holds(driver, words); }, words.size() > 3 ? secondsAt(words, 3) : kPatienceSeconds);
+        textOf(words), [&] { return holds(driver, words); },
+        words.size() > 3 ? secondsAt(words, 3) : kPatienceSeconds);
 }
 
 void see(Driver& driver, const Words& words) {
@@ -104,11 +107,15 @@ const Commands kCommands{
     {"move", [](Driver& driver, const Words& words) { driver.touchMove(pointAt(words, 0)); }},
     {"up", [](Driver& driver, const Words& words) { driver.touchUp(pointAt(words, 0)); }},
     {"drag", [](Driver& driver, const Words& words) { driver.drag(pointAt(words, 0), pointAt(words, 2)); }},
-    {"tilt", [](Driver&, const Words& words) { Accelerometer::setReading({numberAt(words, 0), numberAt(words, 1)}); }},
+    {"tilt",
+     [](Driver&, const Words& words) {
+         Accelerometer::setReading({numberAt(words, 0), numberAt(words, 1)});
+     }},
     {"type", type},
     {"set", set},
     {"shot", [](Driver& driver, const Words& words) { driver.shot(textOf(words)); }},
-    {"print", [](Driver& driver, const Words& words) { std::puts(reading(driver, wordAt(words, 0)).c_str()); }},
+    {"print",
+     [](Driver& driver, const Words& words) { std::puts(reading(driver, wordAt(words, 0)).c_str()); }},
     {"expect", expect},
     {"until", until},
     {"see", see},
@@ -130,7 +137,8 @@ void Driver::execute(std::string_view line) {
     if (words.empty()) return;
 
     const auto command = Commands::all().find(words.front());
-    if (command == Commands::all().end()) throw DriveError(formatText("there is no command \"%s\"", words.front()));
+    if (command == Commands::all().end())
+        throw DriveError(formatText("there is no command \"%s\"", words.front()));
     command->second(*this, {words.begin() + 1, words.end()});
 }
 

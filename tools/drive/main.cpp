@@ -9,7 +9,8 @@ namespace {
 
 using namespace lagoon;
 
-constexpr const char* kScriptHelp = R"(A script has one command a line; # starts a comment. X and Y are frame pixels from the top left.
+constexpr const char* kScriptHelp =
+    R"(A script has one command a line; # starts a comment. X and Y are frame pixels from the top left.
   launch | screen NAME              start at the logo | go to a screen by the shortest way
   wait SECONDS | clock +SECONDS     play on | jump the clock
   tap X Y | down X Y | move X Y | up X Y | drag X Y X Y | tilt X Y
@@ -37,7 +38,8 @@ bool play(Driver& driver, std::istream& script, const std::string& scriptName) {
         }
         std::vector<std::string> problems = Log::takeProblems();
         if (failure) problems.push_back(*failure);
-        for (const std::string& problem : problems) fmt::print(stderr, "{}:{}: {}: {}\n", scriptName, number, line, problem);
+        for (const std::string& problem : problems)
+            fmt::print(stderr, "{}:{}: {}: {}\n", scriptName, number, line, problem);
         if (failure) return false;
         sound = sound && problems.empty();
     }
@@ -67,9 +69,14 @@ int main(int argc, char** argv) {
 
     CLI::App app("Plays Lagoon Voyager from a script, without a window.", "lagoon-drive");
     app.footer(kScriptHelp);
-    app.add_option("--data-dir", options.dataDirectory, "The player's files; a fresh temporary folder by default");
+    app.add_option("--data-dir", options.dataDirectory,
+                   "The player's files; a fresh temporary folder by default");
     app.add_option("--lang", language)->check(CLI::IsMember({"en", "zh"}));
-    app.add_option("--size", size, "WxH, in pixels")->delimiter('x')->expected(2)->allow_extra_args(false)->check(CLI::Range(64, 4096));
+    app.add_option("--size", size, "WxH, in pixels")
+        ->delimiter('x')
+        ->expected(2)
+        ->allow_extra_args(false)
+        ->check(CLI::Range(64, 4096));
     app.add_option("--seed", options.seed);
     app.add_option("--clock", options.clock, "The Unix time at the start");
     app.add_option("--set", options.settings, "KEY=VALUE")->allow_extra_args(false);
