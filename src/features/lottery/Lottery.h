@@ -30,8 +30,8 @@ public:
     /// Every prize received from the box, oldest first.
     const Array& history() const { return history_; }
 
-    /// The prizes as the player sees them, with any random badge decided.
-    RewardItem prizeOn(int square);
+    RewardItem prizeOn(int square) const;
+    /// A waiting prize as the player sees it, with any random badge decided.
     RewardItem followPrizeAt(int followIndex);
 
     /// Draws `count` prizes and answers their squares, which are left empty.

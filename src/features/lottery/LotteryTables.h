@@ -11,7 +11,7 @@ namespace lagoon {
 using SquareWeights = std::array<int, kSquareCount>;
 
 /// Nine fresh prizes for a box of that kind.
-NinePrizes dealPrizes(LuckBoxType kind);
+NinePrizes generateRewardItem(LuckBoxType kind);
 
 /// The prize that refills the square of the box's draw number `followIndex`, counted from 0. The
 /// last row of the table repeats for ever.

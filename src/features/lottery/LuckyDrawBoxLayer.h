@@ -2,8 +2,6 @@
 
 #include <array>
 #include <deque>
-#include <functional>
-#include <vector>
 
 #include "features/lottery/Lottery.h"
 #include "features/lottery/LuckBoxType.h"
@@ -47,7 +45,10 @@ private:
     void purchaseDrawRight();
     void precheckIsSufficient();
     void showShortageAlert(CostKind currency);
-    void showAlert(Ref<Node> alert);
+    /// A yes-or-no dialog with a box that the player can tick never to be asked again.
+    void askFirst(std::string_view questionKey, void (LuckyDrawBoxLayer::*proceed)(),
+                  void (*setSkipped)(bool));
+    void dismissAlert();
     void closeAlertLayer();
     void clickShowAllRewardedItems();
     void close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ScrollView.h"
 #include "features/lottery/RewardedHistoryDelegate.h"
 #include "foundation/Prelude.h"
 

@@ -29,6 +29,10 @@ public:
 
     enum class ChestStatus { Locked = -1, Claimable = 0, Received = 1 };
 
+    /// Posted when a whole new day of missions has been loaded.
+    static constexpr std::string_view NOTIFICATION_DAILY_MISSION_DID_GET_CONTENT =
+        "daily_mission_did_get_content";
+
     static DailyMission& getInstance();
 
     /// Loads the day's data; does nothing more until after `end`.

@@ -35,7 +35,6 @@ private:
     Ref<Node> cards_;
     Ref<Node> chests_;
     WeakRef<Node> iconsLayer_;
-    bool closing_ = false;
 };
 
 }  // namespace lagoon

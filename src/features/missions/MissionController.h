@@ -59,6 +59,7 @@ private:
     void removeMissionLayer();
     Dictionary currentMissionReward() const;
     void payReward();
+    void dismissResult();
     void removeResultLayer();
 
     MissionControllerProrocol* delegate_ = nullptr;

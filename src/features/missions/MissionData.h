@@ -12,7 +12,7 @@ struct MissionData {
     static constexpr int kSlotCount = 3;
 
     struct Slot {
-        FishType kind{};
+        FishType kind = -1;
         int target = 0;  // 0 marks an unused slot; those come last.
         int caught = 0;
     };
@@ -28,7 +28,7 @@ struct MissionData {
 
     /// Counts a catch; false when the mission does not ask for that fish.
     bool addCatch(FishType kind, int count);
-    bool isSucceeded() const;
+    bool isMissionSucceeded() const;
 };
 
 inline constexpr int kMissionCount = 10;

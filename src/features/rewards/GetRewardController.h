@@ -32,7 +32,6 @@ public:
     static void getSingleActivityInfo(ActivityType type);
 
     static const std::vector<ActivityReplyEntry>& getInfo() { return info_; }
-    static void setInfo(std::vector<ActivityReplyEntry> replies) { info_ = std::move(replies); }
     /// Replaces a cached reply; answers false, and adds nothing, when there is none for that activity.
     static bool setInfo(ActivityType type, std::string_view reply);
 

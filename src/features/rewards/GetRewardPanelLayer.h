@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "economy/products/BuyOptiosDelegate.h"
+#include "economy/products/ProductIndex.h"
 #include "features/rewards/ActivityInfo.h"
 #include "features/rewards/RewardTabId.h"
 #include "foundation/Prelude.h"
@@ -34,12 +35,13 @@ private:
     // GetRewardPanelLayer.cpp: the frame, the tabs and the replies behind them.
     void addPanel();
     void addFixedTabs();
-    void addActivityTabs();
+    void addActivityTabs(std::optional<RewardTabId> toSelect);
     void addTabsOf(ActivityType activity, const ActivityInfo& info);
     void onActivityInfoGetFinished();
     void rankLabelLoc(bool resetCount, std::optional<RewardTabId> toSelect = {});
     int reShowLabelNumber(RewardTabId tab);
     void removeLabel(RewardTabId tab);
+    void clearPage();
     Ref<RewardPage> makePage(RewardTabId tab);
     ActivityInfo activityInfo(ActivityType activity) const;
     void getActivityInfo(ActivityType activity);
@@ -53,10 +55,9 @@ private:
     void didClaim(ActivityType activity);
     void onBuyBtnCLick(const ActivityEntry& gift);
     void onFirstChargeReceiveClick();
-    void onNewUserGiftClick();
     void newUserGiftPurchased(const Value& purchase);
-    void onSpecialBuyClick(const ActivityEntry& card);
     void onSpecialRightPurchased();
+    void addBuyLayer(ProductIndex product);
     void gpBuyButtonClicked(int planId);
     void growPlanPurchased(const std::string& reply);
     void closeAlertLayer();
@@ -67,8 +68,7 @@ private:
     Ref<RewardPage> page_;
     std::optional<RewardTabId> shown_;
     Ref<Node> alertLayer_;
-    Vec2 growPlanScrollOffset_;
-    bool closing_ = false;
+    std::optional<Vec2> growPlanScrollOffset_;  // So that the list stays where it was after a claim.
 };
 
 }  // namespace lagoon
