@@ -45,6 +45,7 @@ private:
     void addUse(int code);
     void openCountDialog(int code);
     void batchAddUse();
+    /// Answers whether a count dialog has done its work.
     bool pick(int code, int count);
     void closeAlertLayer();
     void removeUseFromSequeue(int code);
@@ -64,14 +65,12 @@ private:
     Ref<MenuItem> previousArrow_;
     Ref<MenuItem> nextArrow_;
     int page_ = 0;
-    int pageCount_ = 0;
 
     Ref<Node> dialog_;
     int dialogCode_ = 0;
     int dialogCount_ = 0;
 
     double touchStartTime_ = 0;
-    bool closing_ = false;
 };
 
 }  // namespace lagoon

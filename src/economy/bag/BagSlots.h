@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/props/ItemCode.h"
+#include "economy/shop/PropShopDelegate.h"
 
 namespace lagoon {
 
@@ -15,11 +16,8 @@ public:
 
     enum class Pick { Taken, Conflict, NoneLeft, SlotsFull };
 
-    BagSlots() = default;
-    BagSlots(const BagSlots&) = delete;
-    BagSlots& operator=(const BagSlots&) = delete;
-    /// Picks that were never applied are forgotten.
-    ~BagSlots();
+    /// Starts with empty queues.
+    BagSlots();
 
     const std::vector<ItemCount>& picked() const { return picked_; }
     /// How many of an item the player owns and has not picked.
@@ -32,7 +30,7 @@ public:
 
     /// Hands the picks to the battle and takes them out of the stock. Whatever the battle refuses, or has no
     /// use for, stays there.
-    void checkItemInQueue(class PropShopDelegate* battle);
+    void checkItemInQueue(PropShopDelegate* battle);
 
 private:
     std::vector<ItemCount> picked_;

@@ -35,7 +35,7 @@ private:
     void updateVIPInfo();
     void didFinishUpdatingVIPInfo();
     void BecomeVIPClick();
-    void RechargeClicked();
+    void RechargeClicked() { BecomeVIPClick(); }
     void closeClicked();
 
     Ref<LampRow> lamps_;
@@ -48,7 +48,6 @@ private:
     Ref<Label> upgradeLabel_;
     Ref<MenuItem> freeDiamonds_;
     bool requesting_ = false;
-    bool closing_ = false;
 };
 
 }  // namespace lagoon

@@ -10,6 +10,8 @@
 
 namespace lagoon {
 
+struct WeaponForSale;
+
 /// What a weapon costs in the game's own currencies.
 struct WeaponCost {
     int diamonds = 0;
@@ -56,8 +58,8 @@ private:
     // The weapon offer
     void showNewWeaponBuyLayer(int weapon);
     void addOfferBoard();
-    void addWeapon(int weapon);
-    void addPriceButtons(int weapon);
+    void addWeapon(const WeaponForSale& weapon);
+    void addPriceButtons(const WeaponForSale& weapon);
     void buyWeponWithRMB();
     void buyWeponWithDiamond(WeaponCode code);
     bool pay(WeaponCost cost);

@@ -6,11 +6,17 @@
 
 namespace lagoon {
 
+/// Where a rewarded video is shown. The activity hands the number back when it has been watched.
+enum class AdvertPlace : int { Diamonds = 1, Coins = 2, BadgeWheel = 3, Lottery = 4 };
+
 /// The one road by which real money, or a watched advert, becomes goods. It hands a purchase to the activity,
 /// takes the result that comes back through a native entry, and credits the product. Screens sell through
 /// `BuyOptionsLayer`.
 class PurchaseManager : public ProductTable {
 public:
+    /// Among the save file's user defaults: set by every credited product.
+    static constexpr std::string_view kHasPaidKey = "first_charge_by_money";
+
     static PurchaseManager& sharedManager();
 
     /// Pauses the game until the result arrives. Does nothing on a device that cannot take payments.

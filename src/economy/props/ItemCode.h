@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "foundation/codes/PropType.h"
 
 /// The codes of the things that the bag holds and the shop sells. Props use their `PropType` as their code.
@@ -22,11 +26,10 @@ constexpr bool isBait(int code) { return code >= kFirstBait && code <= kLastBait
 constexpr bool isGem(int code) { return code == kGem || code == kRareGem; }
 constexpr bool isEnergy(int code) { return code == kEnergy || code == kSuperEnergy; }
 
-/// Whether the battle can do anything with the item.
-constexpr bool isUsable(int code) { return isPropCode(code) || isBait(code) || isEnergy(code); }
-
 /// The energy points in one unit of an item.
 constexpr int energyOf(int code) { return code == kEnergy ? 25 : code == kSuperEnergy ? 100 : 0; }
+
+inline std::string analyticsName(int code) { return "prop_use_" + std::to_string(code); }
 
 }  // namespace lagoon::item
 
@@ -39,5 +42,18 @@ struct ItemCount {
 
     bool operator==(const ItemCount&) const = default;
 };
+
+inline int countOf(const std::vector<ItemCount>& items, int code) {
+    const auto found = std::ranges::find(items, code, &ItemCount::code);
+    return found == items.end() ? 0 : found->count;
+}
+
+/// A new item joins the list at its end, and one of which nothing is left leaves it.
+inline void offsetCount(std::vector<ItemCount>& items, int code, int delta) {
+    auto found = std::ranges::find(items, code, &ItemCount::code);
+    if (found == items.end()) found = items.insert(found, {code, 0});
+    found->count += delta;
+    if (found->count <= 0) items.erase(found);
+}
 
 }  // namespace lagoon

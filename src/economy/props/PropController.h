@@ -9,6 +9,7 @@
 #include "economy/props/ItemCode.h"
 #include "economy/props/PropModel.h"
 #include "economy/props/PropRules.h"
+#include "engine/core/Ref.h"
 
 namespace lagoon {
 
@@ -50,7 +51,7 @@ public:
     PropMask propInUse() const;
     bool isUsingProp(PropType type) const { return (propInUse() & maskOf(type)) != 0; }
     bool isPropEnabled(PropType type) const;
-    bool hasCannonPropInUse() const;
+    bool hasCannonPropInUse() const { return isAnyInUse(isCannonProp); }
     bool isKindsOfUsingPropFull() const;
     /// The kinds that could be loaded now.
     PropMask availableProp() const;
@@ -124,13 +125,14 @@ public:
     bool isPropForSelf(PropType type) const;
 
 private:
+    friend class engine::Immortal<PropController>;
     PropController();
 
     PropModel* findModel(PropType type);
     void stock(PropModel& model, int count, bool isCard);
     void announce(const PropModel& model, bool isCard);
     void giveCannonBack(PropType ended);
-    bool hasCannonUpgradeInUse() const;
+    bool isAnyInUse(bool (*kinds)(PropType)) const;
 
     std::vector<PropModel> loadedProps_;
     std::vector<PropType> potionOrder_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,8 +49,13 @@ public:
     static void setupComeFromCode(int code);
     static int comeFromCode() { return comeFromCode_; }
 
+    /// The two rows of a page of timed goods.
+    enum class Row { Discount, TimeLimited };
     /// Fetches the server's timed goods and puts their pages in front.
     void updateActiveItems();
+    /// The same from the text of the server's reply.
+    void didReceiveTimedGoods(const std::string& reply);
+    /// Sells a discounted good straight into the stock.
     void clickDisMenu(int index);
 
     /// Exchanges of diamonds, for which no shelf has a button at present.
@@ -58,12 +64,8 @@ public:
     /// For a shop opened outside a battle.
     void disablePropAndBait();
     void enableProductMenu(int code, bool enabled);
-    /// The frame alone, without tabs or shelves.
-    void showDirectBuyCoinPage();
 
 private:
-    enum class Row { Discount, TimeLimited };
-
     /// What the open dialog is selling.
     struct Order {
         int code = 0;
@@ -72,33 +74,49 @@ private:
 
         long cost() const { return long{unitPrice} * count; }
     };
+    struct OrderTexts {
+        std::string name;
+        std::string description;
+        std::string price;
+    };
+    /// What changes in the cell of a free product while the next advert is awaited.
+    struct AdvertCell {
+        Ref<Label> label;
+        Ref<Node> sparkles;
+    };
 
     // Life and dialogs
     static void loadResources();
     static void removeResources();
     void observeTheGame();
     void setupItemShelfUI();
-    Ref<ShopCell> addCell(int page, int slot);
+    /// An `index` beyond the page's last slot runs on to the next page.
+    Ref<ShopCell> addCell(int firstPage, int index);
     void showDialog(Ref<Node> dialog);
     void showTips(const std::string& text, MenuItem::Handler checkBox = {});
     void dismissDialog();
     void closeAlertLayer();
     void propDidLoad();
+    void propDidFailedLoad(const Value& alert) { showTips(alert.text()); }
     static void checkBoxClicked(MenuItem& box);
     void hideSelf();
     void hideSelfDidFinish();
 
     // Frame and paging
     void setupBaseUI();
+    /// The bare frame: board, close button and diamonds.
+    void showDirectBuyCoinPage();
     void addTabs();
     Ref<Label> addBalance(float canvasX, std::string_view icon, float iconScale, int tag);
-    void addCloseButton();
     void coinsDidChange();
     void diamondDidChange();
     void updatePage();
+    void CanBeClose() { closeButton_->setEnabled(true); }
     void disableCurrentNavigateMenu();
-    void changePageClicked(int step);
     void navigateMenuClicked(int page);
+    void changePageClicked(int step) { navigateMenuClicked(currentPage_ + step); }
+    void insufficentDiamond() { setPageNum(pages_.diamonds()); }
+    void insufficentCoin() { setPageNum(pages_.coins()); }
 
     // Sold for money
     void showDirectBuyDiamondItem();
@@ -108,33 +126,41 @@ private:
     void updatePlayUnityAdTime();
     void updateNewWeaponDisPlay();
     void buyNewWeapon(int weapon);
+    static void weaponPurchaseSucceeded();
 
     // Sold for diamonds
     static long getDiamonds();
+    static bool conflictsNow(int code);
     void setupProductPrice();
     void addPropPages();
     void clickGood(int code);
-    void openOrder(int code, bool canUse, int backdrop, MenuItem::Handler confirm);
+    /// False while another dialog is open.
+    bool beginOrder(int code, int unitPrice);
+    OrderTexts textsOfOrder() const;
+    /// `confirm` is told whether the goods are to be used at once.
+    void showOrder(const OrderTexts& texts, unsigned backdrop, bool canUse,
+                   std::function<void(bool)> confirm);
     void confirmOrder(bool useNow);
+    /// Takes the diamonds, or turns to the page that sells them. Without a delegate nothing is sold.
     bool chargeOrder(std::string_view usage);
-    void use(ItemCount goods);
+    void stockAndUse(ItemCount goods, bool useNow);
+    bool handToBattle(ItemCount goods);
     void clickBuyDiamond();
     void clickChangeCoinMenu();
 
     // Timed goods
-    void didReceiveTimedGoods(const std::string& reply);
-    void endRequest();
+    static std::vector<TimedGood> storedGoods(Row row);
+    void addTimedPages();
+    /// Answers how many pages the row takes.
+    int addTimedRow(Row row);
     void setupActiveItem(int page, Row row);
-    void addTimedCell(Row row, int index);
+    void addTimedCell(Row row, int index, const TimedGood& good);
     void request(const TimedGood& good, std::string_view notification);
     void addGoodsIcon(const std::string& path);
-    void clickTimerMenu(Row row, int index);
-    void openTimedOrder(const TimedGood& good, const std::string& description, const std::string& priceLine,
-                        MenuItem::Handler confirm);
+    void openTimedOrder(const TimedGood& good, std::function<void(bool)> confirm);
+    void clickTimerMenu(const TimedGood& good);
     void clickChangeTimerMenu(const TimedGood& good, bool useNow);
     void clickChangedisMenu(const TimedGood& good);
-    void deliver(ItemCount content, bool useNow);
-    static std::vector<TimedGood> storedGoods(Row row);
 
     static inline int comeFromCode_ = 0;
 
@@ -142,8 +168,6 @@ private:
     ShopPages pages_;
     int currentPage_ = 0;
     double touchStartTime_ = 0;
-    bool closing_ = false;
-    bool propsDisabled_ = false;
 
     Ref<Layer> container_;
     Ref<MenuItem> previousArrow_;
@@ -152,16 +176,17 @@ private:
     std::vector<Ref<MenuItem>> tabs_;
     Ref<Label> diamondLabel_;
     Ref<Label> coinLabel_;
+    std::map<ProductIndex, AdvertCell> adverts_;
 
-    std::map<int, int> prices_;                          ///< By item code.
-    std::map<int, Ref<ShopCell>> goodCells_;             ///< By item code.
-    std::map<ProductIndex, Ref<ShopCell>> advertCells_;  ///< The two free products.
+    std::map<int, int> prices_;               ///< By item code.
+    std::map<int, Ref<ShopCell>> goodCells_;  ///< By item code.
+    bool propsDisabled_ = false;
 
     Ref<Node> dialog_;  ///< At most one at a time.
     Order order_;
 
+    bool showsTimedGoods_ = false;
     int pendingRequests_ = 0;
-    std::map<Row, int> timedCounts_;
     std::multimap<std::string, Ref<ShopCell>> cellsAwaitingPicture_;  ///< By the picture's path.
 };
 

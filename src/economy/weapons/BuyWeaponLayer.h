@@ -21,6 +21,7 @@ public:
     BuyWeaponLayer(GameSubLayerTag tag, const Dictionary& info, bool record);
 
 private:
+    std::string weaponName() const;
     void setUpDisplay(const Array& amounts);
     void addCannon();
     void addAmountButtons(const Array& amounts);
@@ -28,7 +29,7 @@ private:
     void setChargeLabel(int price, int paid);
     void setProgressVaule(int paid, int price, bool animate);
     void buyMenuClicked();
-    void buyAlipayMenuClicked();
+    void buyAlipayMenuClicked() { sell(true); }
     void sell(bool alipay);
     void closeClicked();
 

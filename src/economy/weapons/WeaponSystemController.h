@@ -19,6 +19,9 @@ public:
     void setCurrentWeaponType(WeaponCode code);
     bool isUsingNewWeapon() const { return currentWeaponType_ != WeaponCode::Basic; }
 
+    /// Asks the cannon bar to load a cannon.
+    static void requestWeapon(WeaponCode code);
+
     /// Whether the weapon screen may be entered and, if not, whether the player is told why.
     void enableEnterButton(bool enabled, bool notice);
     bool isShowWeaponLayer() const { return showWeaponLayer_; }

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "foundation/codes/WeaponCode.h"
+#include "economy/weapons/WeaponEntry.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/popups/GameSubLayer.h"
 
 namespace lagoon {
+
+class WeaponCard;
 
 /// The weapon screen: the player's cannons on a scrolling shelf, followed by those still locked. A tap puts
 /// an owned cannon to work, or describes a locked one.
@@ -15,8 +18,7 @@ public:
     WeaponSystemLayer(GameSubLayerTag tag, const Dictionary& info, bool record);
     ~WeaponSystemLayer() override;
 
-    /// `weapon` is an entry of the weapon table.
-    void showNewWeaponDescribe(const Dictionary& weapon);
+    void showNewWeaponDescribe(const WeaponEntry& weapon);
     /// Announces the candy cannon once, if the player has it.
     void showUnLockNewWeapon();
     void useCandyWeapon();
@@ -24,23 +26,23 @@ public:
 
 private:
     void addFrame();
-    void upDateContentLayer();
-    Ref<class WeaponCard> setMyWeaponIcon(const Dictionary& weapon);
-    Ref<WeaponCard> setLockWeaponIcon(const Dictionary& weapon);
+    /// Fills the shelf with the owned cannons and the locked ones of `table`.
+    void upDateContentLayer(const Array& table);
+    Ref<WeaponCard> addCard(const WeaponEntry& weapon);
+    void setMyWeaponIcon(const WeaponEntry& weapon);
+    void setLockWeaponIcon(const WeaponEntry& weapon);
 
-    void cannonButtonClicked(WeaponCode code);
-    void infoButtonClicked(const Dictionary& weapon);
+    void cannonButtonClicked(const WeaponEntry& weapon);
+    void infoButtonClicked(const WeaponEntry& weapon) { showNewWeaponDescribe(weapon); }
     void buyNewWeaponClicked(WeaponCode code);
     void weaponPurchaseSucceeded();
-    void insufficentDiamond();
-    void insufficentCoin();
+    void insufficentDiamond() { leaveForShop(0); }
+    void insufficentCoin() { leaveForShop(1); }
+    void leaveForShop(int page);
     void closeButtonClicked();
 
-    Array ownedWeapons_;
-    Array lockedWeapons_;
     Ref<ScrollView> shelf_;
     Rect touchArea_;
-    bool closing_ = false;
 };
 
 }  // namespace lagoon

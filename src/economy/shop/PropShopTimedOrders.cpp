@@ -1,0 +1,69 @@
+#include "data/DataManager.h"
+#include "economy/shop/PropShopLayer.h"
+#include "economy/shop/TimedGood.h"
+#include "foundation/text/ValueText.h"
+#include "platform/Analytics.h"
+
+namespace lagoon {
+namespace {
+
+constexpr int kReportedCoinPrice = 10;
+
+DataManager& data() { return DataManager::sharedManager(); }
+
+bool isEnergyRange(int code) { return code > 500 && code < 600; }
+
+bool isOnlyKept(int code) {
+    return item::isGem(code) || code == item::kCoins || code == item::kDiamonds || code == item::kBulletBag ||
+           code == item::kGemPack;
+}
+
+}  // namespace
+
+void PropShopLayer::openTimedOrder(const TimedGood& good, std::function<void(bool)> confirm) {
+    const int first = good.content.empty() ? 0 : good.content.front().code;
+    if (!beginOrder(first, good.price)) return;
+    const bool canUse = good.content.size() == 1 && !isOnlyKept(first) && !conflictsNow(first);
+    showOrder({good.name, good.description, good.priceLine()}, 0, canUse, std::move(confirm));
+}
+
+void PropShopLayer::clickTimerMenu(const TimedGood& good) {
+    openTimedOrder(good, [this, good](bool useNow) { clickChangeTimerMenu(good, useNow); });
+}
+
+void PropShopLayer::clickChangeTimerMenu(const TimedGood& good, bool useNow) {
+    const int units = order_.count;
+    if (!chargeOrder("buyProps")) return;
+    for (const auto [code, count] : good.content) {
+        if (code == item::kCoins) {
+            delegate_->changeCoinSucceeded(count, units, 0);
+            platform::Analytics::buy(item::analyticsName(code), units, kReportedCoinPrice);
+        } else if (code == item::kBulletBag) {
+            data().user.offsetBulletBags(count * units);
+        } else if (code == item::kEngineOil) {
+            const int owned = data().prop.countForDeactivatedProp(code);
+            data().prop.getUnactivatedInfo().set(code, StringFromIntValue(owned + count * units));
+        } else if (isPropCode(code) || item::isBait(code) || isEnergyRange(code)) {
+            stockAndUse({code, count * units}, useNow);
+        }
+    }
+}
+
+void PropShopLayer::clickDisMenu(int index) {
+    const std::vector<TimedGood> goods = storedGoods(Row::Discount);
+    if (index < 0 || index >= std::ssize(goods)) return;
+    openTimedOrder(goods[index], [this, good = goods[index]](bool) { clickChangedisMenu(good); });
+}
+
+void PropShopLayer::clickChangedisMenu(const TimedGood& good) {
+    if (!chargeOrder("buyProps")) return;
+    for (const auto [code, count] : good.content) {
+        if (code == item::kCoins) {
+            delegate_->changeCoinSucceeded(count, order_.count, 0);
+        } else {
+            data().prop.addPropsWithType(code, count * order_.count);
+        }
+    }
+}
+
+}  // namespace lagoon
