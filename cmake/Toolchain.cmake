@@ -21,6 +21,15 @@ if(LAGOON_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# Builds the targets of the current directory without the sanitizers.
+function(lagoon_drop_sanitizers)
+    foreach(kind COMPILE LINK)
+        get_directory_property(options ${kind}_OPTIONS)
+        list(FILTER options EXCLUDE REGEX "sanitize")
+        set_directory_properties(PROPERTIES ${kind}_OPTIONS "${options}")
+    endforeach()
+endfunction()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths are hashed relative to the checkout, so that checkouts share their hits.
