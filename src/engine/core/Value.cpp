@@ -120,6 +120,10 @@ void Dictionary::set(std::string_view key, Value value) const {
 
 void Dictionary::set(int key, Value value) const { set(std::to_string(key), std::move(value)); }
 
+void Dictionary::append(std::string_view key, Value value) const {
+    if (!value.isNone() && isWritable(entries_)) entries_->emplace_back(key, std::move(value));
+}
+
 void Dictionary::remove(std::string_view key) const {
     if (!entries_) return;
     const auto found = std::ranges::find(*entries_, key, &Entry::key);

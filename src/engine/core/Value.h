@@ -87,6 +87,8 @@ public:
     /// Setting none removes the key.
     void set(std::string_view key, Value value) const;
     void set(int key, Value value) const;
+    /// `set` without its search, for a key that is known to be new: long tables are filled so.
+    void append(std::string_view key, Value value) const;
     void remove(std::string_view key) const;
     void clear() const;
     /// The container under `key`; an empty one is put there first if there is none.

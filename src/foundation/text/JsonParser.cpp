@@ -9,8 +9,6 @@
 namespace lagoon {
 namespace {
 
-constexpr std::string_view kUnsupportedKind = "不支持此类型转换，建议更换数据类型为以上三种之一";
-
 std::optional<Json::Value> parse(std::string_view text) {
     if (text.empty()) return std::nullopt;
     Json::CharReaderBuilder builder;
@@ -25,14 +23,6 @@ std::optional<Json::Value> parse(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> write(const Json::Value& root) {
-    if (root.isNull()) return std::nullopt;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, root) + '\n';
-}
-
 /// What objects and arrays keep alike; none for the rest. It goes by the type, since the library would pass
 /// 2.0 as an integer.
 Value valueOf(const Json::Value& json) {
@@ -44,13 +34,6 @@ Value valueOf(const Json::Value& json) {
         case Json::uintValue: return json.isInt() ? Value(StringFromIntValue(json.asInt())) : Value();
         default: return {};
     }
-}
-
-std::optional<Json::Value> jsonOf(const Value& value) {
-    if (value.isDictionary()) return JsonParser::jsonFromInfo(value.dictionary());
-    if (value.isArray()) return JsonParser::jsonFromArray(value.array());
-    if (check(value.isText(), kUnsupportedKind)) return Json::Value(value.text());
-    return std::nullopt;
 }
 
 }  // namespace
@@ -69,7 +52,7 @@ Dictionary JsonParser::infoFromJson(const Json::Value& object) {
     Dictionary dictionary;
     if (!object.isObject()) return dictionary;
     for (auto member = object.begin(); member != object.end(); ++member) {
-        dictionary.set(member.name(),
+        dictionary.append(member.name(),
                        member->isBool() ? StringFromBoolValue(member->asBool()) : valueOf(*member));
     }
     return dictionary;
@@ -84,38 +67,12 @@ Array JsonParser::arrayFromJson(const Json::Value& array) {
     return values;
 }
 
-std::optional<std::string> JsonParser::stringFromInfo(const Dictionary& dictionary) {
-    return write(jsonFromInfo(dictionary));
-}
-
-std::optional<std::string> JsonParser::stringFromArray(const Array& array) {
-    return write(jsonFromArray(array));
-}
-
 Json::Value JsonParser::jsonFromInfo(const Dictionary& dictionary) {
-    Json::Value object;
-    for (const auto& [key, value] : dictionary) {
-        if (value.isInteger()) {
-            object[key] = Json::Int64{value.integer()};
-        } else if (value.isBoolean()) {
-            object[key] = value.boolean();
-        } else if (std::optional<Json::Value> json = jsonOf(value)) {
-            object[key] = std::move(*json);
-        }
-    }
-    return object;
+    return parse(stringFromInfo(dictionary).value_or("")).value_or(Json::Value());
 }
 
 Json::Value JsonParser::jsonFromArray(const Array& array) {
-    Json::Value list;
-    for (const Value& value : array) {
-        if (value.isInteger()) {
-            list.append(StringFromIntValue(value.integer()));
-        } else if (std::optional<Json::Value> json = jsonOf(value)) {
-            list.append(std::move(*json));
-        }
-    }
-    return list;
+    return parse(stringFromArray(array).value_or("")).value_or(Json::Value());
 }
 
 }  // namespace lagoon
