@@ -53,7 +53,7 @@ Dictionary JsonParser::infoFromJson(const Json::Value& object) {
     if (!object.isObject()) return dictionary;
     for (auto member = object.begin(); member != object.end(); ++member) {
         dictionary.append(member.name(),
-                       member->isBool() ? StringFromBoolValue(member->asBool()) : valueOf(*member));
+                          member->isBool() ? StringFromBoolValue(member->asBool()) : valueOf(*member));
     }
     return dictionary;
 }

@@ -18,7 +18,9 @@ std::string escaped(char byte) {
     return index == kBytes.npos ? formatText("\\u%04x", int{byte}) : std::string{'\\', kLetters[index]};
 }
 
-bool isContainerOrText(const Value& value) { return value.isText() || value.isDictionary() || value.isArray(); }
+bool isContainerOrText(const Value& value) {
+    return value.isText() || value.isDictionary() || value.isArray();
+}
 
 class Writer {
 public:
@@ -83,8 +85,12 @@ private:
 
 }  // namespace
 
-std::optional<std::string> JsonParser::stringFromInfo(const Dictionary& dictionary) { return Writer().document(dictionary); }
+std::optional<std::string> JsonParser::stringFromInfo(const Dictionary& dictionary) {
+    return Writer().document(dictionary);
+}
 
-std::optional<std::string> JsonParser::stringFromArray(const Array& array) { return Writer().document(array); }
+std::optional<std::string> JsonParser::stringFromArray(const Array& array) {
+    return Writer().document(array);
+}
 
 }  // namespace lagoon
