@@ -173,6 +173,7 @@ private:
     void addEnergyControls();
     void addWeaponButtons();
     void addCoinBoard();
+    void addMultipleBoard();
     void addCannon();
     void addCannonSystemButton();
     void addShopButton();
@@ -184,7 +185,7 @@ private:
     void updateWeaponButtons();
     void useNewWeapon(const Value& info);
 
-    void showEnergy(float energy, bool animated, bool flare);
+    bool isSuperWeaponUsable(SuperWeaponType type) const;
     void updateEnergyMenus();
     bool isOnTrial(SuperWeaponType type) const { return trial_ && type == trialType_; }
     void addSuperWeaponLocks();

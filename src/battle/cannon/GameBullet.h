@@ -38,6 +38,10 @@ public:
     virtual bool checkHitTarget(GameFish& fish);
     /// A flying bullet has met a fish.
     virtual void didHitFish() {}
+    /// Meeting a fish does not stop the killer cannon's bullet.
+    void KillerDidHitFish() {
+        if (status_ == BulletStatus::Flying) status_ = BulletStatus::Penetrating;
+    }
     virtual void hideBullet();
 
     // How the bullet takes part in the capture pass.
@@ -57,12 +61,16 @@ public:
     virtual void resume();
 
 protected:
-    /// The children of a picture that go when its net opens.
+    /// The children of a bullet's picture.
     static constexpr int kTrailTag = 101;
     static constexpr int kSpinnerTag = 102;
 
     /// Gives the bullet the picture, trail and ornaments of its weapon.
     void dressAsWeapon();
+    /// The usual touch test: the bullet's tip while it flies, and otherwise the whole picture as a net.
+    bool touchesWithTipOrNet(const GameFish& fish) const;
+    /// How wide a beam of this level is drawn.
+    float beamScale() const { return static_cast<float>(level_) / 66.7f + 0.4f; }
     /// Turns the picture into the net of the bullet's level, which fades and dismisses the bullet.
     void openNet();
     /// Dismisses the bullet and removes its picture, as the end of an action on the picture.

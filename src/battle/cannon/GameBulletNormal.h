@@ -22,10 +22,8 @@ public:
     /// Flies to `end` whatever it meets, and opens its net there.
     void pierceTo(Vec2 end, float seconds);
 
-    bool checkHitTarget(GameFish& fish) override;
-    void didHitFish() override;
-    /// A hit does not stop the killer's bullet.
-    void KillerDidHitFish();
+    bool checkHitTarget(GameFish& fish) override { return touchesWithTipOrNet(fish); }
+    void didHitFish() override { openNet(); }
 
 private:
     Vec2 endPosition_;

@@ -102,11 +102,13 @@ private:
     void readBadgeItems();
     void stepWeapon(int steps);
     bool showWeapon(WeaponCode weapon);
+    void showBarrels();
     void applyProp(PropType prop, bool loaded);
     void lendLevel(int level);
     void takeLentLevelBack();
     void restoreCannonStatus();
     static int maxLevel();
+    static bool isInTutorial();
     void updateCannonDisplay();
 
     Ref<CannonTurret> turret_;

@@ -4,6 +4,7 @@
 
 #include "battle/sea/ChangeBackgroundDelegate.h"
 #include "battle/sea/GameBackgroundLayer.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/popups/GameSubLayer.h"
 
 namespace lagoon {
