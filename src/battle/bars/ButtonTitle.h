@@ -11,7 +11,9 @@ inline Ref<Label> create(std::string_view key) {
                                    TextAlignment::Center);
 }
 
-inline bool areWanted() { return !DataManager::sharedManager().config.getBoolForType(ConfigBoolType::IconTitle); }
+inline bool areWanted() {
+    return !DataManager::sharedManager().config.getBoolForType(ConfigBoolType::IconTitle);
+}
 
 /// The same, from the notification that the setting has changed.
 inline bool areWanted(const Value& change) { return !BoolValueFromString(change["hidden"]); }

@@ -44,7 +44,7 @@ public:
 
 private:
     void tick();
-    void removeBoard(const Ref<ProCountBoard>& board);
+    void removeBoard(Ref<ProCountBoard> board);
     void updatePropAbility();
 
     GameLeftLayerDelegate* delegate_ = nullptr;

@@ -43,31 +43,32 @@ public:
 private:
     // The column
     void addHeldCards();
-    Ref<GameCard> addNewCardRoom(CardCode code);
+    void addToColumn(const Ref<GameCard>& card);
     void positionCards(bool animated);
-    Vec2 picturePlaceOf(const GameCard& card) const;
-    Ref<GameCard> firstNormalCard() const;
-    bool isInColumn(const GameCard& card) const;
-
-    // Arrivals
-    void continueQueue();
-    bool takeStoredCard();
-    void presentUnlockCard(CardCode code);
-    void addACard(CardCode code);
-    void offerFourthKind(CardCode code);
-    void liftPicture(CardCode code);
-    void flyPictureHome();
-    void addCardActionDone();
-    void replaceFirstCard();
+    std::vector<Ref<GameCard>> normalCards() const;
+    bool isCurrentInColumn() const { return current_->parent() != nullptr; }
 
     // Using a card
-    void explainCard(GameCard& card, CardAlert::Kind kind);
+    void pickUp(GameCard& card);
+    static bool conflictsWithProps(CardCode code);
     void useCard();
     void refuseConflictingCard();
     void hideBigCard();
     void afterUser();
 
-    // Alerts
+    // Arrivals (right/CardArrivals.cpp)
+    void continueQueue();
+    bool takeStoredCard();
+    void presentUnlockCard();
+    void addACard(CardCode code);
+    void present(const Ref<GameCard>& card);
+    void addNewCardRoom();
+    void offerFourthKind();
+    void replaceFirstCard();
+    void flyPictureHome();
+    void addCardActionDone();
+
+    // Alerts (right/CardAlerts.cpp)
     void buildAlert(std::string_view text, std::string_view warning, CardAlert::Kind kind);
     void showMessage(std::string_view textKey);
     void raisePictureOverAlert(float seconds);

@@ -31,6 +31,7 @@ private:
     static Ref<Node> createExhibit(const LevelExhibit& exhibit);
     static Ref<Node> setMultiple(int multiple);
 
+    Ref<Sprite> addPiece(std::string_view picture, float x, float y);
     void addFrame();
     void runUnlockActions();
     void showUpgradeIconDisPlay(const Icons& current, const Icons& next);

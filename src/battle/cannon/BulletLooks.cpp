@@ -16,15 +16,19 @@ struct LevelBand {
 };
 
 constexpr std::array kLevelBands{
-    LevelBand{1, 3, "bullet1_2_3.png", "shine1_2_3.plist"}, LevelBand{4, 5, "bullet4_5.png", "shine4_5.plist"},
-    LevelBand{6, 7, "bullet6_7.png", "shine6_7.plist"},     LevelBand{20, 24, "bullet20_24.png", kGrandTrail},
-    LevelBand{25, 29, "bullet25_29.png", kGrandTrail},      LevelBand{30, 34, "bullet30_34.png", kGrandTrail},
+    LevelBand{1, 3, "bullet1_2_3.png", "shine1_2_3.plist"},
+    LevelBand{4, 5, "bullet4_5.png", "shine4_5.plist"},
+    LevelBand{6, 7, "bullet6_7.png", "shine6_7.plist"},
+    LevelBand{20, 24, "bullet20_24.png", kGrandTrail},
+    LevelBand{25, 29, "bullet25_29.png", kGrandTrail},
+    LevelBand{30, 34, "bullet30_34.png", kGrandTrail},
     LevelBand{35, 39, "bullet35_39.png", kGrandTrail},
 };
 
 BulletLook basicLook(int level) {
     for (const LevelBand& band : kLevelBands) {
-        if (level >= band.first && level <= band.last) return {std::string(band.picture), std::string(band.trail)};
+        if (level >= band.first && level <= band.last)
+            return {std::string(band.picture), std::string(band.trail)};
     }
     const std::string number = std::to_string(level);
     return {"bullet" + number + ".png", level < 19 ? "shine" + number + ".plist" : std::string(kGrandTrail)};

@@ -34,7 +34,8 @@ Ref<Node> CannonTurret::addBarrelFan(ChallengeCannonCopy copies) {
     auto fan = addChild(make<Node>(), center());
     for (int barrel = 0; barrel <= static_cast<int>(copies); ++barrel) {
         fan->addChild(Sprite::create(kBasicPicture))
-            ->setRotation(static_cast<float>(cannon_rules::barrelDegrees(copies, ChallengeCannonTag{barrel})));
+            ->setRotation(
+                static_cast<float>(cannon_rules::barrelDegrees(copies, ChallengeCannonTag{barrel})));
     }
     return fan;
 }

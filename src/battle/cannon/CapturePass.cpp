@@ -44,8 +44,9 @@ const CaptureResult& CapturePass::run(std::span<const Ref<GameBullet>> bullets,
 
 bool CapturePass::meetsAnyFish(GameBullet& bullet, std::span<const Ref<GameFish>> fish) {
     return bullet.getBulletStatus() == BulletStatus::Flying &&
-           std::ranges::any_of(
-               fish, [&](const Ref<GameFish>& one) { return !one->isCaptured() && bullet.checkHitTarget(*one); });
+           std::ranges::any_of(fish, [&](const Ref<GameFish>& one) {
+               return !one->isCaptured() && bullet.checkHitTarget(*one);
+           });
 }
 
 void CapturePass::tryBullet(GameBullet& bullet) {
@@ -94,7 +95,8 @@ bool CapturePass::touches(GameBullet& bullet, const Ref<GameFish>& fish) {
     const int earlierMark = std::exchange(fish->chainMark, piercing ? kPiercedMark : 0);
     if (piercing && earlierMark == kPiercedMark) return false;
 
-    if (touching && bullet.getWeapon() == WeaponCode::Thunderbolt && !fish->getIsFlash() && flashesLeft() > 0) {
+    if (touching && bullet.getWeapon() == WeaponCode::Thunderbolt && !fish->getIsFlash() &&
+        flashesLeft() > 0) {
         fish->setIsFlash();
         result_.flashFish.push_back(fish);
     }
@@ -145,8 +147,9 @@ void CapturePass::stunFlashedFish() const {
     for (const Ref<GameFish>& fish : result_.flashFish) {
         if (fish->isCaptured() || !fish->getFishSprite()) continue;
         if (!fish->isInShoal()) fish->updateSpeed(0);
-        fish->getFishSprite()->run(sequence(
-            delay(kStunSeconds), call(fish->guard([stunned = fish.get()] { restoreFlashFishSpeed(*stunned); }))));
+        fish->getFishSprite()->run(sequence(delay(kStunSeconds), call(fish->guard([stunned = fish.get()] {
+                                                restoreFlashFishSpeed(*stunned);
+                                            }))));
     }
 }
 

@@ -9,7 +9,8 @@ namespace lagoon {
 class GameBoomerangBall : public SteppingBullet {
 public:
     GameBoomerangBall(int level, ChallengeBulletType kind, int multiple, WeaponCode weapon);
-    static Ref<GameBoomerangBall> create(int level, ChallengeBulletType kind, int multiple, WeaponCode weapon) {
+    static Ref<GameBoomerangBall> create(int level, ChallengeBulletType kind, int multiple,
+                                         WeaponCode weapon) {
         return make<GameBoomerangBall>(level, kind, multiple, weapon);
     }
 

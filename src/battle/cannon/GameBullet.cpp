@@ -21,7 +21,9 @@ Vec2 truncated(Vec2 point) { return {std::trunc(point.x), std::trunc(point.y)}; 
 GameBullet::GameBullet(int level, ChallengeBulletType kind, int multiple, WeaponCode weapon)
     : picture_(Sprite::create()), level_(level), multiple_(multiple), kind_(kind), weapon_(weapon) {}
 
-bool GameBullet::checkHitTarget(GameFish& /*fish*/) { return check(false, "override this method in subclass"); }
+bool GameBullet::checkHitTarget(GameFish& /*fish*/) {
+    return check(false, "override this method in subclass");
+}
 
 void GameBullet::hideBullet() { picture_->removeFromParent(); }
 

@@ -23,7 +23,8 @@ bool GameBulletBall::checkHitTarget(GameFish& fish) {
 }
 
 bool GameBulletBall::ignores(const GameFish& fish) const {
-    return std::ranges::any_of(touchedFish_, [&](const Ref<const Node>& touched) { return touched.get() == &fish; });
+    return std::ranges::any_of(touchedFish_,
+                               [&](const Ref<const Node>& touched) { return touched.get() == &fish; });
 }
 
 int GameBulletBall::comboNumber() const { return combo_.value_or(GameBullet::comboNumber()); }
@@ -51,10 +52,10 @@ void GameBulletBall::rebound() {
 
 void GameBulletBall::hideBullet() {
     picture_->stopAllActions();
-    picture_->run(sequence(
-        rotateBy(0.4f, 360),
-        spawn(sequence(rotateBy(0.2f, 360), rotateBy(0.1f, 360)), scaleTo(0.3f, baseScale() / 4), fadeTo(0.3f, 100)),
-        removeSelf()));
+    picture_->run(sequence(rotateBy(0.4f, 360),
+                           spawn(sequence(rotateBy(0.2f, 360), rotateBy(0.1f, 360)),
+                                 scaleTo(0.3f, baseScale() / 4), fadeTo(0.3f, 100)),
+                           removeSelf()));
 }
 
 }  // namespace lagoon

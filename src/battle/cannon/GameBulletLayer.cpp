@@ -19,7 +19,8 @@ void GameBulletLayer::addBullets(std::span<const Ref<GameBullet>> bullets) {
 
 void GameBulletLayer::removeBullets(std::span<const Ref<GameBullet>> bullets) {
     // The caller may be handing us our own list.
-    for (const Ref<GameBullet>& bullet : std::vector(bullets.begin(), bullets.end())) std::erase(bullets_, bullet);
+    for (const Ref<GameBullet>& bullet : std::vector(bullets.begin(), bullets.end()))
+        std::erase(bullets_, bullet);
 }
 
 const CaptureResult& GameBulletLayer::checkFishCapture(std::span<const Ref<GameFish>> fish) {
@@ -44,8 +45,9 @@ void GameBulletLayer::checkbBulletsFishHit(std::span<const Ref<GameFish>> fish) 
 }
 
 void GameBulletLayer::dropDismissedBullets() {
-    std::erase_if(bullets_,
-                  [](const Ref<GameBullet>& bullet) { return bullet->getBulletStatus() == BulletStatus::Dismissed; });
+    std::erase_if(bullets_, [](const Ref<GameBullet>& bullet) {
+        return bullet->getBulletStatus() == BulletStatus::Dismissed;
+    });
 }
 
 void GameBulletLayer::pause() {

@@ -158,7 +158,9 @@ void GameCannon::applyProp(PropType prop, bool loaded) {
         case PenetratingBall:
             loadout_.bulletKind = loaded ? bulletKindOf(prop) : ChallengeBulletType::Ordinary;
             break;
-        case TwoBarrels: loadout_.extraBarrels = loaded ? ChallengeCannonCopy::One : ChallengeCannonCopy::None; break;
+        case TwoBarrels:
+            loadout_.extraBarrels = loaded ? ChallengeCannonCopy::One : ChallengeCannonCopy::None;
+            break;
         case ThreeBarrels:
             loadout_.extraBarrels = loaded ? ChallengeCannonCopy::Two : ChallengeCannonCopy::None;
             break;
@@ -168,7 +170,8 @@ void GameCannon::applyProp(PropType prop, bool loaded) {
         case EightfoldScore: eightfoldFactor_ = loaded ? 8 : 1; break;
         default: break;
     }
-    if (loadout_.bulletKind != kindBefore || loadout_.extraBarrels != ChallengeCannonCopy::None) turret_->flash();
+    if (loadout_.bulletKind != kindBefore || loadout_.extraBarrels != ChallengeCannonCopy::None)
+        turret_->flash();
 }
 
 }  // namespace lagoon

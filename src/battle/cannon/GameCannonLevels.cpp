@@ -1,5 +1,5 @@
-// The cannon's level. In the battle the weapon has taken over what the level once decided, so every rebuild of
-// the display settles it at 10; only the tutorial's cannon keeps the level that it is given.
+// The cannon's level. In the battle the weapon has taken over what the level once decided, so every rebuild
+// of the display settles it at 10; only the tutorial's cannon keeps the level that it is given.
 
 #include "battle/cannon/GameCannon.h"
 #include "data/DataManager.h"

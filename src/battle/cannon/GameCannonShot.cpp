@@ -40,8 +40,9 @@ void launchStraight(GameBulletNormal& bullet, Vec2 aimPoint, float speed) {
     const Vec2 direction = toAim.dot(heading) > kPointBlank ? toAim.normalized() : heading;
 
     const std::optional<float> range = rangeOfLevel(bullet.getLevel());
-    const Vec2 end = range ? muzzle + direction * *range
-                           : aim::exitPoint(muzzle, direction, Director::shared().visibleRect(), kOffScreenMargin);
+    const Vec2 end =
+        range ? muzzle + direction * *range
+              : aim::exitPoint(muzzle, direction, Director::shared().visibleRect(), kOffScreenMargin);
     bullet.flyTo(end, muzzle.distanceTo(end) / speed);
 }
 
@@ -89,8 +90,9 @@ bool GameCannon::charge() {
         return false;
     }
     GameHelper::postUpdateCoinNote();
-    platform::Analytics::event("cannon", platform::Analytics::Attributes{{"label", formatText("%d级炮消耗", getLevel())},
-                                                                         {"__ct__", std::to_string(cost)}});
+    platform::Analytics::event(
+        "cannon", platform::Analytics::Attributes{{"label", formatText("%d级炮消耗", getLevel())},
+                                                  {"__ct__", std::to_string(cost)}});
     return true;
 }
 
@@ -118,9 +120,11 @@ Ref<GameBullet> GameCannon::launch(const cannon_rules::Round& round, Vec2 target
     switch (round.projectile) {
         case Ball: return setupBallBulletAction(GameBulletBall::create(level, kind, multiple()));
         case CandyBall: return setupBallBulletAction(GameCandyBall::create(level, kind, multiple(), weapon));
-        case Boomerang: return setupBallBulletAction(GameBoomerangBall::create(level, kind, multiple(), weapon));
+        case Boomerang:
+            return setupBallBulletAction(GameBoomerangBall::create(level, kind, multiple(), weapon));
         case Laser: return setupLaserBulletAction(GameBulletLaser::create(level, kind, multiple()));
-        case Thunderbolt: return setupLaserBulletAction(GameBulletThunderbolt::create(level, kind, multiple()));
+        case Thunderbolt:
+            return setupLaserBulletAction(GameBulletThunderbolt::create(level, kind, multiple()));
         case Bullet: break;
     }
     return setupNormalBulletAction(round.degrees, target);

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/render/Renderer.h"
 #include "foundation/helper/GameHelper.h"
 
 namespace lagoon {

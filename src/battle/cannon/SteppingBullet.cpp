@@ -46,7 +46,8 @@ void SteppingBullet::bounceBetween(float& place, float& speed, float low, float 
 
 void SteppingBullet::reboundFromPoints(std::span<const Vec2> points) {
     if (points.empty()) return;
-    const Vec2 obstacle = points.size() == 1 ? points.back() : (points.back() + points[points.size() - 2]) / 2;
+    const Vec2 obstacle =
+        points.size() == 1 ? points.back() : (points.back() + points[points.size() - 2]) / 2;
     velocity_ = aim::deflected(velocity_, obstacle - picture_->position());
     rebound();
 }

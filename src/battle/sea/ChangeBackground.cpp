@@ -144,8 +144,8 @@ void ChangeBackground::unLockSceneSucceed(int map) {
 
 void ChangeBackground::closeMenuClick() {
     closing_ = true;
-    content_->run(sequence(easeIn(moveTo(kStepSeconds, offScreen()), kEaseRate),
-                           call([this] { removeFromParent(); })));
+    content_->run(
+        sequence(easeIn(moveTo(kStepSeconds, offScreen()), kEaseRate), call([this] { removeFromParent(); })));
 }
 
 }  // namespace lagoon

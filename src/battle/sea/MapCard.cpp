@@ -21,7 +21,8 @@ struct MapInfo {
 // The last two have a title but no sea yet.
 const std::array kMaps{
     MapInfo{"Argolid_cn.png", {FishKind::Sunfish, FishKind::Grouper, FishKind::Aracana}},
-    MapInfo{"AegeanSea_cn.png", {FishKind::DevilRay, FishKind::TrunkFish, FishKind::Tortoise, FishKind::Bass}},
+    MapInfo{"AegeanSea_cn.png",
+            {FishKind::DevilRay, FishKind::TrunkFish, FishKind::Tortoise, FishKind::Bass}},
     MapInfo{"Naxos_cn.png", {FishKind::Basslet, FishKind::Arothron, FishKind::LionFish, FishKind::TigerFish}},
     MapInfo{"Lerna_cn.png",
             {FishKind::Dorado, FishKind::ZebraShark, FishKind::WolfFish, FishKind::FlyingFish,
@@ -68,7 +69,8 @@ MapCard::MapCard(int map, MenuItem::Handler onTap) {
 
 void MapCard::addFish(int map) {
     const std::vector<FishType>& kinds = kMaps.at(map).fish;
-    const auto places = kinds.size() == kPairPlaces.size() ? std::span<const Vec2>(kPairPlaces) : kGroupPlaces;
+    const auto places =
+        kinds.size() == kPairPlaces.size() ? std::span<const Vec2>(kPairPlaces) : kGroupPlaces;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const Ref<Sprite> body = GameFish::createWithFishType(kinds[i])->getFishSprite();
         // The dorado's picture is mostly the empty sweep of its tail.

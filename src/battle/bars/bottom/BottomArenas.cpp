@@ -21,7 +21,8 @@ void GameBottomLayer::initChallengeBottom() {
 
     auto scoreBoard = bar_->addChild(Sprite::create("tzs_fort_countbg.png"), bar_->at(0.76f, 0.18f));
     scoreBoard->addChild(Sprite::create(GameHelper::localize("tzs_score.png")), scoreBoard->at(0.17f, 0.5f));
-    auto score = GameHelper::createAtlasLabel(zeroStringWithString("", kScoreDigits), "tzs_num_score.png", 22, 28, '0');
+    auto score = GameHelper::createAtlasLabel(zeroStringWithString("", kScoreDigits), "tzs_num_score.png", 22,
+                                              28, '0');
     score->setAnchor(anchor::kLeft);
     scoreBoard->addChild(score, scoreBoard->at(0.32f, 0.5f));
 

@@ -93,7 +93,8 @@ void GameBottomLayer::setCannonMaxLevel(int level) {
 
 void GameBottomLayer::addWeaponButtons() {
     minusButton_ = addButton(
-        *bar_, MenuItem::create("main_minus.png", "main_minus_click.png", [this] { weaponButtonClicked(-1); }),
+        *bar_,
+        MenuItem::create("main_minus.png", "main_minus_click.png", [this] { weaponButtonClicked(-1); }),
         bar_->at(0.405f, 0.15f));
     plusButton_ = addButton(
         *bar_, MenuItem::create("main_plus.png", "main_plus_click.png", [this] { weaponButtonClicked(1); }),

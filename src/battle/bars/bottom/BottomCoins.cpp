@@ -40,7 +40,8 @@ Ref<Node> createNoCoinsMessage() {
 Ref<Node> createShopFinger() {
     auto finger = Sprite::create("finger1.png");
     finger->setPosition(fromCentre({-230, -220}));
-    finger->run(forever(sequence(moveTo(0.2f, fromCentre({-300, -230})), moveTo(0.2f, fromCentre({-310, -240})))));
+    finger->run(
+        forever(sequence(moveTo(0.2f, fromCentre({-300, -230})), moveTo(0.2f, fromCentre({-310, -240})))));
     finger->run(sequence(delay(30), fadeOut(0.3f), removeSelf()));
     return finger;
 }
@@ -109,8 +110,8 @@ void GameBottomLayer::addShopButton() {
     const auto openShop = [this] {
         if (delegate_) delegate_->bottomLayerPropShopClicked({{"subview", "1"}});
     };
-    auto button = addTitledButton("button_shop.png", "button_shop_cli.png", "name_shop", bar_->at(0.12f, 0.35f),
-                                  openShop);
+    auto button = addTitledButton("button_shop.png", "button_shop_cli.png", "name_shop",
+                                  bar_->at(0.12f, 0.35f), openShop);
     auto sparks = button->addChild(ParticleSystemWithFile("building_click.plist"), button->center(), -1);
     sparks->setPositions(ParticleSystem::Positions::Relative);
     sparks->style.speed = kShopSparkSpeed;
@@ -123,7 +124,8 @@ Ref<MenuItem> GameBottomLayer::addTitledButton(std::string_view picture, std::st
                                                std::string_view titleKey, Vec2 positionOnBar,
                                                MenuItem::Handler handler) {
     const Vec2 position = barRect_.origin + positionOnBar;
-    auto button = addButton(*shopLayer_, MenuItem::create(picture, pressedPicture, std::move(handler)), position);
+    auto button =
+        addButton(*shopLayer_, MenuItem::create(picture, pressedPicture, std::move(handler)), position);
     titles_.push_back(shopLayer_->addChild(button_title::create(titleKey), position + kTitleOffset));
     return button;
 }

@@ -18,7 +18,9 @@ namespace {
 constexpr SuperWeaponType kRestoreEntry{5};
 constexpr int kMenuDepth = 5;
 
-float tutorialEnergy() { return static_cast<float>(TutorialGameData::sharedTutorialGameData().getEnergyPoints()); }
+float tutorialEnergy() {
+    return static_cast<float>(TutorialGameData::sharedTutorialGameData().getEnergyPoints());
+}
 
 bool isOwned(SuperWeaponType type) {
     const DataManager& data = DataManager::sharedManager();
@@ -36,7 +38,8 @@ void GameBottomLayer::addEnergyControls() {
         .choose = [this](SuperWeaponType type) { superWeaponClickWithIndex(type); },
     };
     superWeaponMenu_ = bar_->addChild(
-        make<SuperWeaponMenu>(bar_->contentSize(), energyBarRect_.size.height, std::move(handlers)), kMenuDepth);
+        make<SuperWeaponMenu>(bar_->contentSize(), energyBarRect_.size.height, std::move(handlers)),
+        kMenuDepth);
     updateEnergyBarWithActions(false);
 }
 
@@ -65,7 +68,9 @@ bool GameBottomLayer::isSuperWeaponUsable(SuperWeaponType type) const {
            (isTutorial() || isOwned(type) || isOnTrial(type));
 }
 
-bool GameBottomLayer::isSuperWeaponMenuShown() const { return superWeaponMenu_ && superWeaponMenu_->isOpen(); }
+bool GameBottomLayer::isSuperWeaponMenuShown() const {
+    return superWeaponMenu_ && superWeaponMenu_->isOpen();
+}
 
 Vec2 GameBottomLayer::superWeaponItemPosition(SuperWeaponType type) const {
     return barRect_.origin + superWeaponMenu_->itemPosition(type);

@@ -52,8 +52,8 @@ void GameBottomLayer::fireSuperWeapon() {
     }
 
     const std::string text = GameHelper::getStringByKey(guideTextKey(trialType_));
-    addChild(GameHelper::showBlackMessageWithStr(text, kGuideTextWidth), GameHelper::getCenter() + Vec2{0, 50},
-             kGuideTextDepth, kGuideTextTag);
+    addChild(GameHelper::showBlackMessageWithStr(text, kGuideTextWidth),
+             GameHelper::getCenter() + Vec2{0, 50}, kGuideTextDepth, kGuideTextTag);
     addChild(GameHelper::fingerSpriteAtPosition(GameHelper::getCenter()), kTopmostDepth, kGuideFingerTag);
 }
 

@@ -101,9 +101,11 @@ void GameBottomLayer::launchPicture(SuperWeaponType type, Vec2 target, bool tria
     }
 
     superWeaponFlying_ = true;
-    auto weapon = bulletLayer_->addChild(createFlyingPicture(type, target - start), start, 0, static_cast<int>(type));
-    weapon->run(sequence(moveTo(start.distanceTo(target) / speed, target),
-                         call([this, arrived = weapon.get(), trial] { setBulletParameter(*arrived, trial); })));
+    auto weapon =
+        bulletLayer_->addChild(createFlyingPicture(type, target - start), start, 0, static_cast<int>(type));
+    weapon->run(
+        sequence(moveTo(start.distanceTo(target) / speed, target),
+                 call([this, arrived = weapon.get(), trial] { setBulletParameter(*arrived, trial); })));
 }
 
 // A weapon has arrived. What it catches follows from its picture's place and size when the delegate is told.
@@ -146,7 +148,8 @@ void GameBottomLayer::releaseShark(Vec2 start, Vec2 end, bool trial) {
 
 void GameBottomLayer::fireSharkSuperWeapon() {
     if (shark_) return;
-    releaseShark(GameHelper::getReferencePoint(ReferencePointType::TopCenter), GameHelper::getCenter(), false);
+    releaseShark(GameHelper::getReferencePoint(ReferencePointType::TopCenter), GameHelper::getCenter(),
+                 false);
     shark_->fish().getFishSprite()->setRotation(0);
 }
 

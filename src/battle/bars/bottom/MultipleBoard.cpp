@@ -56,7 +56,8 @@ void MultipleBoard::explainNextMultiple() {
     if (const Ref<Node> earlier = hint_.lock()) earlier->removeFromParent();
     const Multiple next = kMultiples[index_ + 1];
     auto hint = GameHelper::showBlackMessageWithStr(
-        GameHelper::formatStringByKey("rate_open", next.value, next.unlockLevel), kHintWidth, 0, kHintSeconds);
+        GameHelper::formatStringByKey("rate_open", next.value, next.unlockLevel), kHintWidth, 0,
+        kHintSeconds);
     hint_ = bar_.addChild(hint, home_ + Vec2{0, (height() + hint->height()) / 2}, 1);
 }
 

@@ -57,8 +57,9 @@ void SteeredShark::steer() {
     const Rect screen = Director::shared().visibleRect();
     const Vec2 half = body_->center();
     const Vec2 wanted = body_->position() + push * (kStepPerTilt * speedRate_);
-    const Vec2 kept{std::min(std::max(wanted.x, screen.minX() + half.x), screen.maxX() - half.x),
-                    std::min(std::max(wanted.y, screen.minY() + kBarClearance + half.y), screen.maxY() - half.y)};
+    const Vec2 kept{
+        std::min(std::max(wanted.x, screen.minX() + half.x), screen.maxX() - half.x),
+        std::min(std::max(wanted.y, screen.minY() + kBarClearance + half.y), screen.maxY() - half.y)};
     body_->run(moveTo(kStepSeconds, kept));
 }
 

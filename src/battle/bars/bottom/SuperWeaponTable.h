@@ -28,10 +28,34 @@ struct SuperWeaponInfo {
 inline const SuperWeaponInfo& superWeaponInfo(SuperWeaponType type) {
     using enum CannonSoundType;
     static constexpr std::array<SuperWeaponInfo, kSuperWeapons.size()> kTable{{
-        {"bigtor.png", "bigtor_gray.png", "torpedo.png", 0.695f, {0.73, 1.8}, -60, {0.5, 0.32}, TorpedoBlast, "鱼雷"},
-        {"bignet.png", "bignet_gray.png", "net.png", 0.725f, {0.65, 1.5}, 0, {0.5, 0.32}, BigNetBlast, "巨网"},
+        {"bigtor.png",
+         "bigtor_gray.png",
+         "torpedo.png",
+         0.695f,
+         {0.73, 1.8},
+         -60,
+         {0.5, 0.32},
+         TorpedoBlast,
+         "鱼雷"},
+        {"bignet.png",
+         "bignet_gray.png",
+         "net.png",
+         0.725f,
+         {0.65, 1.5},
+         0,
+         {0.5, 0.32},
+         BigNetBlast,
+         "巨网"},
         {"bigtide.png", "bigtide_gray.png", "tide.png", 0.758f, {0.67, 2.45}, 0, {0.51, 0.32}, Tide, "光潮"},
-        {"bigshark.png", "bigshark_gray.png", "shark.png", 0.793f, {0.77, 3.1}, -150, {0.5, 0.32}, Shark, "大白鲨"},
+        {"bigshark.png",
+         "bigshark_gray.png",
+         "shark.png",
+         0.793f,
+         {0.77, 3.1},
+         -150,
+         {0.5, 0.32},
+         Shark,
+         "大白鲨"},
     }};
     return kTable.at(static_cast<std::size_t>(type) - 1);
 }
