@@ -32,14 +32,9 @@ constexpr std::array kLures{Lure{301, FishKind::TigerShark, 2, 5}, Lure{302, Fis
                             Lure{304, FishKind::Whale, 2, 5}, Lure{305, FishKind::Whale, 5, 10}};
 constexpr int kGoldFishBait = 308;
 
-std::string pictureOf(int code) {
-    const bool isCannon = (code >= 110 && code <= 114) || code == 119;
-    return GameHelper::propCodeToNameString(code) + (isCannon ? ".png" : "_use.png");
-}
-
 /// The bait's picture, fitted to a plate.
 Ref<Sprite> addPicture(Sprite& plate, int code) {
-    const auto picture = plate.addChild(Sprite::create(pictureOf(code)), plate.center());
+    const auto picture = plate.addChild(Sprite::create(BaitController::pictureOf(code)), plate.center());
     if (picture->height() > 0) picture->setScale(plate.height() / picture->height());
     return picture;
 }
@@ -122,6 +117,11 @@ void BaitController::callFish(int code) {
         // One order for each, so that they come from all sides.
         fishLayer_->baitFish(std::vector(Random::between(lure->fewest, lure->most), BaitedFish{lure->kind}));
     }
+}
+
+std::string BaitController::pictureOf(int code) {
+    const bool isCannon = (code >= 110 && code <= 114) || code == 119;
+    return GameHelper::propCodeToNameString(code) + (isCannon ? ".png" : "_use.png");
 }
 
 int BaitController::getAgoldFish() {

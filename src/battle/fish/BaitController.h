@@ -26,6 +26,8 @@ public:
     void gameOver() { finished_ = true; }
 
     static int getAgoldFish();
+    /// The picture of a bait, or of a prop by its name code.
+    static std::string pictureOf(int code);
 
 private:
     struct ReadiedBait {
