@@ -232,7 +232,15 @@ public:
     // ---- Teaching
 
     /// The first things that a player does; the numbers name their flags in the save file.
-    enum class Lesson { Fire, StrongCannon, Finish, OpenEnergyMenu, ChooseSuperWeapon, SeeScore, FireSuperWeapon };
+    enum class Lesson {
+        Fire,
+        StrongCannon,
+        Finish,
+        OpenEnergyMenu,
+        ChooseSuperWeapon,
+        SeeScore,
+        FireSuperWeapon
+    };
     void showTutorialWithType(Lesson lesson);
     bool isHintShown() const { return teachShown_; }
     void beginCatchFish();
@@ -341,7 +349,9 @@ private:
     void superWeaponIsUnLuckWithData(const Value& info);
 
     // PopUps
-    bool open(GameSubLayerTag tag, Dictionary info = Dictionary::none()) { return openSublayer(tag, std::move(info), true); }
+    bool open(GameSubLayerTag tag, Dictionary info = Dictionary::none()) {
+        return openSublayer(tag, std::move(info), true);
+    }
     bool showUnLockMessageWithTag(GameSubLayerTag tag);
     bool buildPanel(GameSubLayerTag tag, const Dictionary& info, bool record);
     void openBackpack(const Dictionary& info, bool record);
@@ -416,7 +426,8 @@ private:
 
     // Maps
     void updataChangeBackground();
-    void openMapChooser(std::optional<int> teachMap, const Dictionary& info = Dictionary::none(), bool record = true);
+    void openMapChooser(std::optional<int> teachMap, const Dictionary& info = Dictionary::none(),
+                        bool record = true);
     void openBackgroundChangeLayer(const Dictionary& info, bool record);
     void settleOnMap(bool upload);
     void checkLevelLimitGift(bool upload);

@@ -48,7 +48,8 @@ void MainGameScene::reshowBagNewPropNum() {
 }
 
 void MainGameScene::reshowNewBadgeNum() {
-    topLayer_->changeBtnFreshNum(GameSubLayerTag::BadgeCollect, DataManager::sharedManager().getNewAddBadge());
+    topLayer_->changeBtnFreshNum(GameSubLayerTag::BadgeCollect,
+                                 DataManager::sharedManager().getNewAddBadge());
 }
 
 void MainGameScene::onCompensationReceived(const Value& reply) {

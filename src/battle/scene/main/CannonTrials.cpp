@@ -28,7 +28,8 @@ struct Spree {
     bool isDone() const { return DataManager::sharedManager().userDefault.getBoolValueForKey(doneKey); }
 };
 
-constexpr Spree kCerberus{4, 19, PropType::CannonLevel8, "Experience_CerberusCannon", "after_can_use_cerberus"};
+constexpr Spree kCerberus{4, 19, PropType::CannonLevel8, "Experience_CerberusCannon",
+                          "after_can_use_cerberus"};
 constexpr Spree kThunderbolt{20, std::numeric_limits<int>::max(), PropType::CannonLevel30,
                              "Experience_ThunderboltCannon", "after_can_use_thunderbolt"};
 
@@ -54,7 +55,8 @@ bool listsCandyAsUnlocked(const Array& weapons) {
 void MainGameScene::updateSpree() {
     const Spree* spree = dueSpree();
     spreeCountdown_ = spreeCountdown_ ? *spreeCountdown_ - 1 : kSpreeSeconds;
-    if (spree && *spreeCountdown_ > 0) return showBlinkSpree(*spreeCountdown_, GameHelper::getStringByKey(spree->textKey));
+    if (spree && *spreeCountdown_ > 0)
+        return showBlinkSpree(*spreeCountdown_, GameHelper::getStringByKey(spree->textKey));
 
     spreeCountdown_.reset();
     removeChildByTag(SceneTag::kTrialBanner);
@@ -65,7 +67,9 @@ void MainGameScene::updateSpree() {
 
 void MainGameScene::showBlinkSpree(int seconds, std::string_view text) {
     auto banner = childByTag<TrialBanner>(SceneTag::kTrialBanner);
-    if (!banner) banner = addChild(make<TrialBanner>(), GameHelper::myPos(480, 130), SceneDepth::kPrompt, SceneTag::kTrialBanner);
+    if (!banner)
+        banner = addChild(make<TrialBanner>(), GameHelper::myPos(480, 130), SceneDepth::kPrompt,
+                          SceneTag::kTrialBanner);
     banner->setCountdown(seconds, text);
 }
 
@@ -80,8 +84,10 @@ void MainGameScene::loadExperienceNewWeapon(PropType type, std::function<void()>
         if (delivered) delivered();
     };
     addChild(cannon, SceneDepth::kOverBars);
-    cannon->run(sequence(presentReward(*cannon, 1.2f), delay(0.3f), spawn(scaleTo(0.5f, 0.5f), moveTo(0.5f, target))));
-    cannon->run(sequence(delay(1.5f), call([](Node& picture) { GameHelper::fadeNode(&picture, 50, 0.3f, true, false); }),
+    cannon->run(sequence(presentReward(*cannon, 1.2f), delay(0.3f),
+                         spawn(scaleTo(0.5f, 0.5f), moveTo(0.5f, target))));
+    cannon->run(sequence(delay(1.5f),
+                         call([](Node& picture) { GameHelper::fadeNode(&picture, 50, 0.3f, true, false); }),
                          delay(0.3f), removeSelf(), call(deliver)));
 }
 
@@ -97,7 +103,8 @@ void MainGameScene::useNewWeapon() { leftLayer_->removeNumberBoardWthType(kCandy
 void MainGameScene::showShoptips() {
     shopTipsShowing_ = true;
     scheduleOnce("shopTips", kShopTipSeconds, [this] { shopTipsShowing_ = false; });
-    const auto tip = GameHelper::showBlackAndWhiteText(GameHelper::getStringByKey("buy_newweapon_from_shop"), 100, false);
+    const auto tip =
+        GameHelper::showBlackAndWhiteText(GameHelper::getStringByKey("buy_newweapon_from_shop"), 100, false);
     addChild(tip, GameHelper::myPos(120, 510), SceneDepth::kOverBars);
     addChild(passingFinger(GameHelper::myPos(110, 600), kShopTipSeconds), SceneDepth::kOverBars);
     bottomLayer_->setShopEmitterVisible(true);
@@ -109,9 +116,11 @@ void MainGameScene::showUnLockNewWeapon() {
         if (!listsCandyAsUnlocked(ServerReply(reply).data()["newWeapon"].array())) return;
         bottomLayer_->removeChildByTag(SceneTag::kNewWeaponFinger);
         bottomLayer_->removeChildByTag(SceneTag::kNewWeaponText);
-        bottomLayer_->addChild(GameHelper::fingerSpriteAtPosition(aboveCannon(30)), 3, SceneTag::kNewWeaponFinger);
-        bottomLayer_->addChild(GameHelper::showBlackAndWhiteText("您获得一枚新武器，请点击大炮查看！！", 120, false),
-                               aboveCannon(120), 4, SceneTag::kNewWeaponText);
+        bottomLayer_->addChild(GameHelper::fingerSpriteAtPosition(aboveCannon(30)), 3,
+                               SceneTag::kNewWeaponFinger);
+        bottomLayer_->addChild(
+            GameHelper::showBlackAndWhiteText("您获得一枚新武器，请点击大炮查看！！", 120, false),
+            aboveCannon(120), 4, SceneTag::kNewWeaponText);
     };
     HttpManager::sharedManager().getNewWeaponInfo(guard(announce), false);
 }
@@ -126,9 +135,11 @@ void MainGameScene::closeBuyWeaponLayer() {
 
 void MainGameScene::showBigGift() {
     const auto gift = GameHelper::showBuyIntroduceLayer(
-        kBigGiftCoins, getIconNameWithType(SuperWeaponType::Torpedo), getIconNameWithType(SuperWeaponType::BigNet),
+        kBigGiftCoins, getIconNameWithType(SuperWeaponType::Torpedo),
+        getIconNameWithType(SuperWeaponType::BigNet),
         "恭喜您，获得至尊超值大礼包!!      买金币即可免费领取礼包内的多种道具，还在等什么，快来领取吧!",
-        [] { GameHelper::showMessage("还没有添加大礼包计费"); }, [this] { removeChildByTag(SceneTag::kBigGift); }, 0);
+        [] { GameHelper::showMessage("还没有添加大礼包计费"); },
+        [this] { removeChildByTag(SceneTag::kBigGift); }, 0);
     addChild(gift, GameHelper::getCenter(), SceneDepth::kPrompt, SceneTag::kBigGift);
 }
 

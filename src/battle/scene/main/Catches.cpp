@@ -35,8 +35,9 @@ void reportIncome(const std::map<int, int>& coinsByCannonLevel) {
     int total = 0;
     for (const auto& [level, coins] : coinsByCannonLevel) {
         if (coins <= 0) continue;
-        platform::Analytics::event("cannon", platform::Analytics::Attributes{{"label", formatText("%d级炮收入", level)},
-                                                                             {"__ct__", std::to_string(coins)}});
+        platform::Analytics::event("cannon",
+                                   platform::Analytics::Attributes{{"label", formatText("%d级炮收入", level)},
+                                                                   {"__ct__", std::to_string(coins)}});
         total += coins;
     }
     if (total > 0) DataManager::sharedManager().user.addCoinsForSingleBullet(total);
@@ -72,7 +73,8 @@ void MainGameScene::takeFish(const Ref<GameFish>& fish, CaughtBy means) {
         showLuckyBoxAtPosition(fish->bodyPosition(), kind);
         DataManager::sharedManager().addGoldFish(1);
     }
-    MissionController::sharedController().fishCaptured(kind, fish->getFishLevel(), 1, means == CaughtBy::Bullet);
+    MissionController::sharedController().fishCaptured(kind, fish->getFishLevel(), 1,
+                                                       means == CaughtBy::Bullet);
 }
 
 void MainGameScene::gameFishLayerFishDidCaptured(GameFish& fish) {
@@ -92,7 +94,9 @@ void MainGameScene::gameFishLayerFishDidCaptured(GameFish& fish) {
 
 void MainGameScene::countWhaleForOffer(const GameFish& fish) {
     if (fish.getFishType() != FishKind::Whale || fish.catchRecord.bySuperWeapon) return;
-    if (SpecialOffer::getAppearTimes() != 0 || SpecialOffer::checkIsCharged() || !specialOffer_->getCanAppear()) return;
+    if (SpecialOffer::getAppearTimes() != 0 || SpecialOffer::checkIsCharged() ||
+        !specialOffer_->getCanAppear())
+        return;
     specialOffer_->addWhaleArrest();
     if (specialOffer_->getWhaleArrest() > kWhalesBeforeOffer) SpecialOffer::IS_OPEN_LAYER = true;
 }
@@ -153,6 +157,8 @@ void MainGameScene::grantCoins(int coins) {
     rainCoins(coins, SceneDepth::kRewardCoins);
 }
 
-void MainGameScene::rainCoins(int coins, int depth) { addChild(DropCoinsLayer::createDropCoins(coins, true), depth); }
+void MainGameScene::rainCoins(int coins, int depth) {
+    addChild(DropCoinsLayer::createDropCoins(coins, true), depth);
+}
 
 }  // namespace lagoon

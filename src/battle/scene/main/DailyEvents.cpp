@@ -39,7 +39,8 @@ bool isNowBetween(int fromMinute, int untilMinute) {
 }
 
 bool isChallengeHour() {
-    return isNowBetween(minuteOfDay(11, 30), minuteOfDay(13, 30)) || isNowBetween(minuteOfDay(20, 0), minuteOfDay(22, 0));
+    return isNowBetween(minuteOfDay(11, 30), minuteOfDay(13, 30)) ||
+           isNowBetween(minuteOfDay(20, 0), minuteOfDay(22, 0));
 }
 
 bool isRankingGiftNear() {
@@ -50,7 +51,9 @@ bool isRankingGiftNear() {
 
 bool isUnclaimed(const Value& status) { return !status.isNone() && IntValueFromString(status) == 0; }
 
-bool holdsChallengeGift(const ServerReply& reply) { return isUnclaimed(reply.data()["self_ranking"]["reward_status"]); }
+bool holdsChallengeGift(const ServerReply& reply) {
+    return isUnclaimed(reply.data()["self_ranking"]["reward_status"]);
+}
 
 }  // namespace
 
@@ -70,14 +73,17 @@ void MainGameScene::updataTimeAndShowTips() {
     if (!GameHelper::canUnlockBuilding(Tag::ChallengeRanking)) return;
     DataClassUserDefault& store = DataManager::sharedManager().userDefault;
     if (isChallengeHour()) {
-        topLayer_->playMenuParticleWithTag(Tag::ChallengeRanking, 0, !store.getBoolValueForKey("has_challenge"));
+        topLayer_->playMenuParticleWithTag(Tag::ChallengeRanking, 0,
+                                           !store.getBoolValueForKey("has_challenge"));
     } else {
         store.setValueForKey("has_challenge", false);
     }
 }
 
 void MainGameScene::showTipByBuildingTag(GameSubLayerTag building) {
-    if (building != Tag::Ranking || !GameHelper::canUnlockBuilding(building) || !ReachabilityAdapater::isReachable()) return;
+    if (building != Tag::Ranking || !GameHelper::canUnlockBuilding(building) ||
+        !ReachabilityAdapater::isReachable())
+        return;
     removeChildByTag(SceneTag::kBuildingTip);
     std::string names;
     for (const Value& gift : DataManager::sharedManager().giftNumberWirhRanking()["dic"].array()) {
@@ -85,8 +91,8 @@ void MainGameScene::showTipByBuildingTag(GameSubLayerTag building) {
     }
     if (names.empty()) return;
 
-    const std::string text = GameHelper::formatStringByKey("mingrenguan_refresh", names,
-                                                           UMengParameterLoader::load("rank_everyday_gift_time"));
+    const std::string text = GameHelper::formatStringByKey(
+        "mingrenguan_refresh", names, UMengParameterLoader::load("rank_everyday_gift_time"));
     const auto tip = GameHelper::showBlackAndWhiteText(text, kRankingTipWidth, true, kRankingTipSeconds);
     addChild(tip, GameTopLayer::getTopRightMenuPosition(building) - Vec2{0, tip->height() / 2 + 20},
              SceneDepth::kRankingTip, SceneTag::kRankingTip);
@@ -95,14 +101,18 @@ void MainGameScene::showTipByBuildingTag(GameSubLayerTag building) {
 // There are two challenges, and a prize may wait in either.
 void MainGameScene::showChallengeGiftNumber() {
     if (!GameHelper::canUnlockBuilding(Tag::ChallengeRanking)) return;
-    HttpManager::sharedManager().getChallengeRanks(0, guard([this](const std::string& firstText) {
-        const ServerReply first(firstText);
-        if (!first.isLegal()) return;
-        HttpManager::sharedManager().getChallengeRanks(1, guard([this, first](const std::string& secondText) {
-            const ServerReply second(secondText);
-            if (second.isLegal()) topLayer_->showChallengeGiftNumber(holdsChallengeGift(first) || holdsChallengeGift(second));
+    HttpManager::sharedManager().getChallengeRanks(
+        0, guard([this](const std::string& firstText) {
+            const ServerReply first(firstText);
+            if (!first.isLegal()) return;
+            HttpManager::sharedManager().getChallengeRanks(
+                1, guard([this, first](const std::string& secondText) {
+                    const ServerReply second(secondText);
+                    if (second.isLegal())
+                        topLayer_->showChallengeGiftNumber(holdsChallengeGift(first) ||
+                                                           holdsChallengeGift(second));
+                }));
         }));
-    }));
 }
 
 void MainGameScene::showFightGiftNumber() {
@@ -110,16 +120,18 @@ void MainGameScene::showFightGiftNumber() {
     HttpManager::sharedManager().updateGetSpecialRewards(guard([this](const std::string& text) {
         const ServerReply reply(text);
         if (!reply.isLegal()) return GameHelper::showMessage(GameHelper::getStringByKey("sever_error"));
-        const auto waiting = static_cast<int>(std::ranges::count_if(reply.data(), [](const Dictionary::Entry& gift) {
-            return gift.first != "fh_signature" && isUnclaimed(gift.second["status"]);
-        }));
+        const auto waiting =
+            static_cast<int>(std::ranges::count_if(reply.data(), [](const Dictionary::Entry& gift) {
+                return gift.key != "fh_signature" && isUnclaimed(gift.value["status"]);
+            }));
         DataManager::sharedManager().userDefault.setValueForKey("kFightGiftNumber", waiting);
         topLayer_->showFightGiftNumber(waiting);
     }));
 }
 
 void MainGameScene::dailyMissionFinished(const Value& type) {
-    if (childByTag(SceneTag::kMissionNotice) || DataManager::sharedManager().dailyMission.isNoRemind()) return;
+    if (childByTag(SceneTag::kMissionNotice) || DataManager::sharedManager().dailyMission.isNoRemind())
+        return;
     const auto mission = static_cast<DailyMission::MissionType>(IntValueFromString(type));
     const Ref<Node> notice = DailyMission::getInstance().displayMissionFinishNotice(mission);
     if (!notice) return;

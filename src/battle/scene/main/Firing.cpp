@@ -14,7 +14,9 @@ constexpr std::string_view kFireTimer = "fire";
 constexpr int kLowBalance = 100;
 
 /// The energy bar is thin, so a tap anywhere near it counts.
-Rect energyTapZone(const Rect& bar) { return Rect::around(bar.center(), {bar.size.width * 1.2f, bar.size.height * 3.5f}); }
+Rect energyTapZone(const Rect& bar) {
+    return Rect::around(bar.center(), {bar.size.width * 1.2f, bar.size.height * 3.5f});
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ bool MainGameScene::onTouchBegan(const Touch& touch) {
 void MainGameScene::onTouchMoved(const Touch& touch) {
     if (fingerSword_) {
         fingerSword_->addPoitsToLineList(touch, false);
-        if (fingerSword_->isLengthLegal()) addChild(burstOf("swordMove.plist"), touch.location, SceneDepth::kOverBars);
+        if (fingerSword_->isLengthLegal())
+            addChild(burstOf("swordMove.plist"), touch.location, SceneDepth::kOverBars);
     }
     if (firing_) fireTarget_ = touch.location;
 }
@@ -59,11 +62,14 @@ void MainGameScene::onTouchEnded(const Touch& touch) {
 }
 
 // The upper half of the bar's picture is clear but for the cannon, and counts as sea.
-bool MainGameScene::isOnBar(Vec2 point) const { return GameHelper::pointIsInRect(bottomLayer_->barRect(), point, 1, 0.5f); }
+bool MainGameScene::isOnBar(Vec2 point) const {
+    return GameHelper::pointIsInRect(bottomLayer_->barRect(), point, 1, 0.5f);
+}
 
 void MainGameScene::toggleSuperWeaponMenu() {
     if (bottomLayer_->isSuperWeaponMenuShown()) return bottomLayer_->hideSuperWeaponMenu();
-    if (hasPassed(Lesson::Finish) && passLesson(Lesson::OpenEnergyMenu)) showTutorialWithType(Lesson::OpenEnergyMenu);
+    if (hasPassed(Lesson::Finish) && passLesson(Lesson::OpenEnergyMenu))
+        showTutorialWithType(Lesson::OpenEnergyMenu);
     if (!bottomLayer_->isTrial()) bottomLayer_->showSuperWeaponMenu();
 }
 
@@ -93,7 +99,8 @@ void MainGameScene::stopFireBullets() {
 void MainGameScene::spendPropShot(int bullets) {
     const std::optional<PropType> prop = bottomLayer_->cannonPropType();
     if (!prop) return;
-    // The controller counts first: the board's last shot may bring up a level-up, whose end reloads the props.
+    // The controller counts first: the board's last shot may bring up a level-up, whose end reloads the
+    // props.
     const int left = PropController::sharedController().decreasePropCount(*prop);
     leftLayer_->updateNumberWithType(*prop, bullets);
     // A spent prop whose board is still up would feed the cannon for nothing.

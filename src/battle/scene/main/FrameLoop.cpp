@@ -27,7 +27,8 @@ void MainGameScene::step(float seconds) {
     validateLastOrderOnce(seconds);
 
     // The trials of the torpedo and the net are aimed at a lone shark, so nothing else may spawn.
-    const bool sweepsTheSea = trialSuperWeapon_ == SuperWeaponType::Tide || trialSuperWeapon_ == SuperWeaponType::Shark;
+    const bool sweepsTheSea =
+        trialSuperWeapon_ == SuperWeaponType::Tide || trialSuperWeapon_ == SuperWeaponType::Shark;
     if (!bottomLayer_->isTrial() || sweepsTheSea) fishLayer_->fishUpdate(seconds);
 
     runCapturePass();
@@ -46,7 +47,8 @@ void MainGameScene::countPlayTime(float seconds) {
     updateSpree();
     data.addTime(1);
     countDebugOfferTime();
-    if (data.userDefault.getBoolValueForKey("first_charge_by_money")) SpecialOffer::setChargeTime(Clock::now());
+    if (data.userDefault.getBoolValueForKey("first_charge_by_money"))
+        SpecialOffer::setChargeTime(Clock::now());
 }
 
 void MainGameScene::countDebugOfferTime() {

@@ -99,7 +99,8 @@ void MainGameScene::showLevelUpBoard() {
     const int level = data.getUserLevel();
     const bool isLast = level >= finalLevel_;
     platform::Analytics::event("level_up", formatText("等级%d", level));
-    topLayer_->updateLevelBoardWithLevel(level, isLast ? data.getEXP() : GameHelper::expNeededAtLevel(level), true);
+    topLayer_->updateLevelBoardWithLevel(level, isLast ? data.getEXP() : GameHelper::expNeededAtLevel(level),
+                                         true);
     if (isLast) HttpManager::sharedManager().uploadLoop();
 
     GameHelper::playLevelUp();
@@ -129,7 +130,8 @@ void MainGameScene::deliverLevelItem(int level, const LevelUnlock& item) {
     }
     if (isPropCode(code)) {
         const auto type = static_cast<PropType>(code);
-        if (item.isCard && lendsCannon(type)) return loadExperienceNewWeapon(type, [this] { continueLevelUps(); });
+        if (item.isCard && lendsCannon(type))
+            return loadExperienceNewWeapon(type, [this] { continueLevelUps(); });
         return flyInLevelProp(type);
     }
     if (item::isBait(code)) {
@@ -142,7 +144,8 @@ void MainGameScene::deliverLevelItem(int level, const LevelUnlock& item) {
 }
 
 void MainGameScene::introduceLevelContent(int level) {
-    if (const auto cannon = cannonOfLevel(level); cannon && !activeProp_) bottomLayer_->loadWeaponByType(*cannon, true);
+    if (const auto cannon = cannonOfLevel(level); cannon && !activeProp_)
+        bottomLayer_->loadWeaponByType(*cannon, true);
 
     if (level == GameHelper::levelToUnlockContent(kBadgeContent)) {
         // Further levels wait for the next catch, so that the new button is seen to arrive.

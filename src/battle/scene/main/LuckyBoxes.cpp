@@ -24,7 +24,9 @@ constexpr int kMostCoinsRained = 10000;
 
 DataClassLuckyDraw& record() { return DataManager::sharedManager().luckyDraw; }
 
-Vec2 clampedTo(Vec2 point, Vec2 low, Vec2 high) { return {std::clamp(point.x, low.x, high.x), std::clamp(point.y, low.y, high.y)}; }
+Vec2 clampedTo(Vec2 point, Vec2 low, Vec2 high) {
+    return {std::clamp(point.x, low.x, high.x), std::clamp(point.y, low.y, high.y)};
+}
 
 /// Clear of the bars, where a box can be tapped.
 Vec2 withinReach(Vec2 point) {
@@ -44,17 +46,20 @@ void MainGameScene::showLuckyBoxAtPosition(Vec2 point, FishType kind) {
 
 void MainGameScene::setLuckBoxDisPlay() {
     if (!canTrustClock("lucky_box_without_time_synchronized_restore_golden", GameHelper::getCenter())) return;
-    for (const Value& stored : record().getAllGoldenBoxInfo()) showLuckyBoxWithInfo(stored.dictionary(), true);
+    for (const Value& stored : record().getAllGoldenBoxInfo())
+        showLuckyBoxWithInfo(stored.dictionary(), true);
 }
 
 bool MainGameScene::canTrustClock(std::string_view warningKey, Vec2 warningPlace) {
     DataManager& data = DataManager::sharedManager();
     if (data.isTimeSynchronized()) return true;
     if (data.getMarkTimesForKey(warningKey, kClockWarnings)) {
-        const auto warning = GameHelper::showBlackMessage(GameHelper::getStringByKey("synchronize_lucky_box_error"));
+        const auto warning =
+            GameHelper::showBlackMessage(GameHelper::getStringByKey("synchronize_lucky_box_error"));
         const Rect sea = Director::shared().visibleRect();
         const Vec2 half = warning->center();
-        addChild(warning, clampedTo(warningPlace, sea.at(0, 0) + half, sea.at(1, 1) - half), SceneDepth::kBoxMessage);
+        addChild(warning, clampedTo(warningPlace, sea.at(0, 0) + half, sea.at(1, 1) - half),
+                 SceneDepth::kBoxMessage);
     }
     return false;
 }
@@ -67,7 +72,8 @@ void MainGameScene::showLuckyBoxWithInfo(const Dictionary& stored, bool restorin
         chest->setScale(1);
     } else {
         chest->setOpacity(0);
-        chest->run(sequence(fadeIn(kFlightSeconds), spawn(scaleTo(kFlightSeconds, 1), moveTo(kFlightSeconds, place))));
+        chest->run(sequence(fadeIn(kFlightSeconds),
+                            spawn(scaleTo(kFlightSeconds, 1), moveTo(kFlightSeconds, place))));
     }
 }
 
@@ -76,8 +82,9 @@ void MainGameScene::luckyBoxClicked(MenuItem& item) {
     Node& chest = *item.parent();
     chest.stopAllActions();
     chest.setOpacity(kOpaque);
-    chest.run(sequence(spawn(moveTo(kFlightSeconds, GameHelper::getCenter()), scaleTo(kFlightSeconds, kOpeningScale)),
-                       call([this, home = chest.position()](Node& arrived) { removeLuckBox(arrived, home); })));
+    chest.run(sequence(
+        spawn(moveTo(kFlightSeconds, GameHelper::getCenter()), scaleTo(kFlightSeconds, kOpeningScale)),
+        call([this, home = chest.position()](Node& arrived) { removeLuckBox(arrived, home); })));
 }
 
 void MainGameScene::removeLuckBox(Node& chest, Vec2 home) {
@@ -85,7 +92,8 @@ void MainGameScene::removeLuckBox(Node& chest, Vec2 home) {
         chest.removeFromParent();
         boxAnimating_ = false;
     } else {
-        chest.run(sequence(scaleTo(kFlightSeconds, 1), moveTo(kFlightSeconds, home), call([this] { boxAnimating_ = false; })));
+        chest.run(sequence(scaleTo(kFlightSeconds, 1), moveTo(kFlightSeconds, home),
+                           call([this] { boxAnimating_ = false; })));
     }
 }
 
@@ -100,11 +108,14 @@ bool MainGameScene::challengeControlCenterLayerLuckyBoxDidCenter(const LuckyDraw
 }
 
 void MainGameScene::showLuckyBox(int code, LuckBoxType kind) {
-    kind == LuckBoxType::Badge ? showBoxBadgeLayer() : openLottery(LuckyDrawBoxLayer::createForGolden(code, kind));
+    kind == LuckBoxType::Badge ? showBoxBadgeLayer()
+                               : openLottery(LuckyDrawBoxLayer::createForGolden(code, kind));
 }
 
 void MainGameScene::checkLevelupBox() {
-    if (luckyBoardShown_ || !canTrustClock("lucky_box_without_time_synchronized_restore_levelup", GameHelper::getCenter())) return;
+    if (luckyBoardShown_ ||
+        !canTrustClock("lucky_box_without_time_synchronized_restore_levelup", GameHelper::getCenter()))
+        return;
     boardBusy_ = true;
     openLottery(LuckyDrawBoxLayer::createForLevelup());
 }
@@ -165,7 +176,8 @@ void MainGameScene::checkLuckyBoxRewards() {
 
     int coins = 0;
     for (const Value& prize : record().getRewardsCoinsArray()) {
-        CoinInfoUploader::getInstance().appendCoinInfo(CoinInfoUploader::CoinInfoType::LuckyBox, IntValueFromString(prize));
+        CoinInfoUploader::getInstance().appendCoinInfo(CoinInfoUploader::CoinInfoType::LuckyBox,
+                                                       IntValueFromString(prize));
         coins += IntValueFromString(prize);
     }
     if (coins > 0) rainCoins(std::min(coins, kMostCoinsRained), SceneDepth::kPopUp);

@@ -106,7 +106,8 @@ void MainGameScene::checkLevelLimitGift(bool upload) {
     levelRewardReady_ = true;
     HttpManager& server = HttpManager::sharedManager();
     if (upload) server.uploadGameInfo();
-    server.getActivityInfo("levelLimit", guard([this](const std::string& reply) { openLevelLimitGift(reply); }));
+    server.getActivityInfo("levelLimit",
+                           guard([this](const std::string& reply) { openLevelLimitGift(reply); }));
 }
 
 void MainGameScene::openLevelLimitGift(const std::string& replyText) {
@@ -117,7 +118,8 @@ void MainGameScene::openLevelLimitGift(const std::string& replyText) {
         return IntValueFromString(gift["status"]) == 0 && gift["name_en"].text() == name;
     };
     if (std::ranges::none_of(reply.data()["list"].array(), isOnOffer)) return;
-    open(GameSubLayerTag::GetReward, {{"type", kLimitedGiftTab}, {"index", std::to_string(level / kLevelsPerLimitedGift - 1)}});
+    open(GameSubLayerTag::GetReward,
+         {{"type", kLimitedGiftTab}, {"index", std::to_string(level / kLevelsPerLimitedGift - 1)}});
 }
 
 }  // namespace lagoon

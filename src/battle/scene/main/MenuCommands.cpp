@@ -8,7 +8,7 @@
 #include "foundation/device/AndroidReturnController.h"
 #include "net/update/VersionUpdateController.h"
 #include "platform/Activity.h"
-#include "shell/LaunchScene.h"
+// TODO: #include "shell/LaunchScene.h"
 
 namespace lagoon {
 namespace {
@@ -37,7 +37,8 @@ void MainGameScene::performMenuCommand(GameSubLayerTag tag) {
     switch (tag) {
         case Tag::AutoFire: return clickAutoFireItem();
         case Tag::Settings:
-            // TODO: if (acceptsCommands()) addChild(SettingLayer::create(), GameHelper::visibleOrigin(), SceneDepth::kPopUp);
+            // TODO: if (acceptsCommands()) addChild(SettingLayer::create(), GameHelper::visibleOrigin(),
+            // SceneDepth::kPopUp);
             return;
         case Tag::MenuGroup:
             if (acceptsCommands()) topLayer_->topMenusClicked();
@@ -111,7 +112,7 @@ void MainGameScene::didLogOut() {
 void MainGameScene::returnToLaunch() {
     pauseGame();
     stopObservingAll();
-    Director::shared().runScene(LaunchScene::scene());
+    // TODO: Director::shared().runScene(LaunchScene::scene());
 }
 
 }  // namespace lagoon

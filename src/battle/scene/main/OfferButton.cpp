@@ -18,11 +18,13 @@ constexpr float kArrivalSeconds = 1;
 
 void MainGameScene::showSpecialOfferBtn() {
     if (!DataManager::sharedManager().userDefault.getBoolValueForKey("CandyTutorial")) return;
-    observe(notice::kSpecialOfferBtnAppear, [this](const Value& animated) { createSpecialOfferIcon(BoolValueFromString(animated)); });
+    observe(notice::kSpecialOfferBtnAppear,
+            [this](const Value& animated) { createSpecialOfferIcon(BoolValueFromString(animated)); });
     observe(notice::kSpecialOfferPurchased, [this] { specialOfferPurchased(); });
     specialOffer_->setCanAppear(false);
     if (SpecialOffer::IS_OPEN_LAYER) {
-        GameSubLayerManager::sharedManager().pushSubLayer(GameSubLayerTag::SpecialOffer, specialOffer_->getOfferInfo(), true);
+        GameSubLayerManager::sharedManager().pushSubLayer(GameSubLayerTag::SpecialOffer,
+                                                          specialOffer_->getOfferInfo(), true);
     } else {
         createSpecialOfferIcon(false);
     }
@@ -33,10 +35,12 @@ void MainGameScene::createSpecialOfferIcon(bool animated) {
     if (childByTag(SceneTag::kOfferButton)) return;
     SpecialOffer::_btnExist = true;
 
-    const int discount = IntValueFromString(SpecialOffer::runningOfferOf(specialOffer_->getOfferInfo())["discount_num"]);
+    const int discount =
+        IntValueFromString(SpecialOffer::runningOfferOf(specialOffer_->getOfferInfo())["discount_num"]);
     const auto button = make<SpecialOfferButton>(discount, [this] { SpecialOfferClick(); });
     const Vec2 place = SpecialOfferButton::place(true);
-    addChild(button, animated ? GameHelper::getCenter() : place, SceneDepth::kOverBars, SceneTag::kOfferButton);
+    addChild(button, animated ? GameHelper::getCenter() : place, SceneDepth::kOverBars,
+             SceneTag::kOfferButton);
     if (animated) button->run(moveTo(kArrivalSeconds, place));
     topLayer_->addSpecialBtnToTop(button->item(), button->title());
     schedule(kCountdownTimer, 1, [this] { updateSpecialTime(); });
@@ -73,8 +77,9 @@ void MainGameScene::specialOfferPurchased() {
     data.user.addDiamondUsage(true, diamonds, "specialOffer");
     GameHelper::postUpdateDiamondNote();
     const auto title = Label::create(GameHelper::getStringByKey("coinDeliveredTitle"), "Arial", 12);
-    const auto prompt = GameHelper::showGiftWithArrary(giftList({GiftItem::diamonds(diamonds)}), title,
-                                                       GameHelper::formatStringByKey("diamondDelivered", diamonds), true);
+    const auto prompt =
+        GameHelper::showGiftWithArrary(giftList({GiftItem::diamonds(diamonds)}), title,
+                                       GameHelper::formatStringByKey("diamondDelivered", diamonds), true);
     Director::shared().runningScene()->addChild(prompt, SceneDepth::kOverBars);
 }
 

@@ -75,7 +75,8 @@ void MainGameScene::updataOnlineRewardsTime() {
     if (onlineRewardsLayer_) {
         onlineRewardsLayer_->setUpdataTime(wait);
     } else {
-        onlineRewardsLayer_ = topLayer_->menuNode().addChild(OnlineRewards::creatWithTime(remainderOfWait(wait)), kCountdownDepth);
+        onlineRewardsLayer_ = topLayer_->menuNode().addChild(
+            OnlineRewards::creatWithTime(remainderOfWait(wait)), kCountdownDepth);
         onlineRewardsLayer_->setDelegate(this);
     }
 
@@ -121,7 +122,8 @@ void MainGameScene::onlineRewardClicked() {
     if (isWaiting()) return showOnlineRewards();
     const Ref<MenuItem> button = topLayer_->getMenuItemWithTag(GameSubLayerTag::OnlineRewards);
     if (rewardNumber() != kLastReward || !button) return;
-    const auto text = GameHelper::showLeftBlackAndWhiteText(GameHelper::getStringByKey("online_over"), 100, true);
+    const auto text =
+        GameHelper::showLeftBlackAndWhiteText(GameHelper::getStringByKey("online_over"), 100, true);
     topLayer_->addChild(text, {GameHelper::visibleOrigin().x + 100, button->worldPosition().y});
 }
 
@@ -139,7 +141,8 @@ void MainGameScene::showOnlineRewards() {
     topLayer_->onlineRewardAnimation(false);
     updataOnlineRewardsTime();
 
-    const std::string text = GameHelper::formatStringByKey("online_desc", store().getIntValueForKey(kOpenDaysKey));
+    const std::string text =
+        GameHelper::formatStringByKey("online_desc", store().getIntValueForKey(kOpenDaysKey));
     addChild(GameHelper::showGiftWithArrary(gifts, nullptr, text, true), SceneDepth::kOnlineGift);
     rainCoins(coins, SceneDepth::kRewardCoins);
     DailyMission::getInstance().dailyMissionMadeProgress(DailyMission::MissionType::GetReward, 1);

@@ -69,7 +69,8 @@ bool MainGameScene::openSublayer(GameSubLayerTag tag, Dictionary info, bool reco
 bool MainGameScene::showUnLockMessageWithTag(GameSubLayerTag tag) {
     const std::string_view key = lockedTextKey(tag);
     if (key.empty() || GameHelper::canUnlockBuilding(tag)) return true;
-    topLayer_->showLockMessageWithTag(GameHelper::formatStringByKey(key, GameHelper::levelToUnlockBuilding(tag)), tag, false);
+    topLayer_->showLockMessageWithTag(
+        GameHelper::formatStringByKey(key, GameHelper::levelToUnlockBuilding(tag)), tag, false);
     return false;
 }
 
@@ -87,7 +88,8 @@ bool MainGameScene::buildPanel(GameSubLayerTag tag, const Dictionary& info, bool
         case Tag::MoreGames: platform::openUrl(platform::Settings::current().portalUrl); break;
         case Tag::ChangeBackground: openBackgroundChangeLayer(info, record); break;
         case Tag::WeaponSystem:
-            openWeaponSystemLayer({{"newWeapon", DataManager::sharedManager().newWeapon.getNewWeaponData()}}, record);
+            openWeaponSystemLayer({{"newWeapon", DataManager::sharedManager().newWeapon.getNewWeaponData()}},
+                                  record);
             break;
         // Accepted, though this edition has no screen for them.
         case Tag::Share:
@@ -111,7 +113,8 @@ void MainGameScene::openBackpack(const Dictionary& info, bool record) {
 void MainGameScene::openBadgeCollectLayer(const Dictionary& /*info*/, bool /*record*/) {
     DataManager::sharedManager().setSublayerOpened(toInt(Tag::BadgeCollect));
     topLayer_->playMenuParticleWithTag(Tag::BadgeCollect, 0, false);
-    // TODO: addChild(BadgeCollectLayer::create(Tag::BadgeCollect, info, record), SceneDepth::kPopUp)->setDelegate(this);
+    // TODO: addChild(BadgeCollectLayer::create(Tag::BadgeCollect, info, record),
+    // SceneDepth::kPopUp)->setDelegate(this);
 }
 
 void MainGameScene::openPropshopLayer(const Dictionary& info, bool record) {

@@ -22,7 +22,9 @@ constexpr float kBackpackHintSeconds = 5;
 /// These change the fish's pace, and run beside any other prop.
 bool isPaceProp(PropType type) { return type == PropType::Pause || type == PropType::SpeedUp; }
 
-bool touchesCannon(PropType type) { return !isPaceProp(type) && type != PropType::Sword && type != PropType::Shark; }
+bool touchesCannon(PropType type) {
+    return !isPaceProp(type) && type != PropType::Sword && type != PropType::Shark;
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ void MainGameScene::startPropEffect(PropType type) {
     if (type == PropType::Sword) {
         bottomLayer_->hideMultiplemenu(true);
         swordMaxLevel_ = bottomLayer_->cannonMaxLevel();
-        fingerSword_ = addChild(GameFingurSword::createWithColor(GameFingurSwordColorType::White), SceneDepth::kSword);
+        fingerSword_ =
+            addChild(GameFingurSword::createWithColor(GameFingurSwordColorType::White), SceneDepth::kSword);
     }
     if (touchesCannon(type)) bottomLayer_->loadCannonPropWithType(type);
     if (isCannonUpgrade(type)) {
@@ -102,7 +105,8 @@ void MainGameScene::endPropEffect(PropType type, bool isCard) {
         bottomLayer_->unloadCannonPropWithType(type);
     }
     const bool wasTrial = isCannonUpgrade(type) && isCard;
-    if (wasTrial && !data.newWeapon.getWeaponunLock(GameHelper::getWeaponTypeWithPropType(type))) showShoptips();
+    if (wasTrial && !data.newWeapon.getWeaponunLock(GameHelper::getWeaponTypeWithPropType(type)))
+        showShoptips();
 }
 
 void MainGameScene::resumeLoadedProp() {
@@ -130,7 +134,8 @@ bool MainGameScene::willChangeProp(PropType prop, int count, int /*diamonds*/, b
 bool MainGameScene::loadOrStoreProp(PropType type, bool isCard, bool mustWait) {
     if (!mustWait && PropController::sharedController().load(type, 1, isCard)) return true;
     DataManager::sharedManager().prop.addPropsWithType(toInt(type), 1);
-    GameHelper::showMessage("不同大炮的魔法瓶不能同时使用，您获得的新大炮魔法瓶已存入背包，请打开背包使用喔！");
+    GameHelper::showMessage(
+        "不同大炮的魔法瓶不能同时使用，您获得的新大炮魔法瓶已存入背包，请打开背包使用喔！");
     addChild(passingFinger(backpackPlace(), kBackpackHintSeconds), SceneDepth::kNotice);
     return false;
 }
@@ -142,7 +147,8 @@ bool MainGameScene::changeBaitSucceeded(int bait, int count, int /*diamonds*/, b
 
 void MainGameScene::baitDidLoad(const Value& info) {
     const bool isCard = BoolValueFromString(info["isCard"]);
-    baitLayer_->addBaitReadyForUsing(IntValueFromString(info["baitType"]), IntValueFromString(info["amount"]), isCard);
+    baitLayer_->addBaitReadyForUsing(IntValueFromString(info["baitType"]), IntValueFromString(info["amount"]),
+                                     isCard);
     if (isCard) activateBaits(true);
 }
 

@@ -103,7 +103,8 @@ void MainGameScene::observeTheGame() {
     observe(notice::kPropDidLoad, [this](const Value& info) { addPropWithType(info); });
     observe(notice::kBaitDidLoad, [this](const Value& info) { baitDidLoad(info); });
     observe(notice::kFortuneClosed, [this] { continueLevelUps(); });
-    observe(notice::kFirstPurchaseMade, [] { postNotification(notice::kRewardNumIncrease, "firstPurchase"); });
+    observe(notice::kFirstPurchaseMade,
+            [] { postNotification(notice::kRewardNumIncrease, "firstPurchase"); });
     observe(notice::kGameCardAccepted, [this] { stopObserving(notice::kGameCardAccepted); });
     observe(notice::kSetMaxWeaponLevel, [this] { bottomLayer_->setCannonMaxLevel(kFullCannonLevel); });
     observe(notice::kAddNewProp, [this] { reshowBagNewPropNum(); });
@@ -113,12 +114,14 @@ void MainGameScene::observeTheGame() {
     observe(notice::kSettingDidClose, [this] { resumeGame(); });
     observe(notice::kFetionDidLogout, [this] { didLogOut(); });
     observe(notice::kFinishPurchaseMade, [this] { rewardController_->getRewardInfo(); });
-    observe(notice::kOpenPurchase, [this](const Value& info) { open(GameSubLayerTag::Purchase, info.dictionary()); });
+    observe(notice::kOpenPurchase,
+            [this](const Value& info) { open(GameSubLayerTag::Purchase, info.dictionary()); });
     observe(notice::kDailyMissionFinished, [this](const Value& type) { dailyMissionFinished(type); });
     observe(notice::kDailyMissionFinishTipClosed, [this] { dailyMissionFinishTipClosed(); });
     observe(notice::kUploadCard, [this] { rightLayer_->checkTempCards(); });
     observe(notice::kCloseBoxBadge, [this] { closeBoxBadge(); });
-    observe(notice::kOpenNewWeaponLayer, [this](const Value& info) { openWeaponSystemLayer(info.dictionary(), true); });
+    observe(notice::kOpenNewWeaponLayer,
+            [this](const Value& info) { openWeaponSystemLayer(info.dictionary(), true); });
     observe(notice::kCandyTeach, [this] { useCandyTeach(); });
     observe(notice::kShowSpecialOffer, [this] { showSpecialOfferBtn(); });
     observe(notice::kReshowGetRewardNumber, [this] { topLayer_->changeGetRewardNumbers(); });

@@ -7,14 +7,17 @@
 
 namespace lagoon {
 
-int MainGameScene::getCoinsWithWeaponType(SuperWeaponType type) { return isSuperWeapon(type) ? factsOf(type).unlockCoins : 0; }
+int MainGameScene::getCoinsWithWeaponType(SuperWeaponType type) {
+    return isSuperWeapon(type) ? factsOf(type).unlockCoins : 0;
+}
 
 std::string_view MainGameScene::getIconNameWithType(SuperWeaponType type) {
     return isSuperWeapon(type) ? factsOf(type).icon : std::string_view();
 }
 
 void MainGameScene::showSuperWeaponBuyLayerWithType(SuperWeaponType type, float delay) {
-    if (buySuperWeaponAlert_ || DataManager::sharedManager().isSuperWeaponAvailable(type)) return continueLevelUps();
+    if (buySuperWeaponAlert_ || DataManager::sharedManager().isSuperWeaponAvailable(type))
+        return continueLevelUps();
     boardBusy_ = true;
     scheduleOnce("superWeaponOffer", delay, [this, type] {
         const auto alert = GameHelper::showBuyIntroduceLayer(

@@ -24,7 +24,9 @@ bool isTrialDue(SuperWeaponType type) {
 }
 
 /// The tide and the shark find their own prey.
-bool needsTarget(SuperWeaponType type) { return type == SuperWeaponType::Torpedo || type == SuperWeaponType::BigNet; }
+bool needsTarget(SuperWeaponType type) {
+    return type == SuperWeaponType::Torpedo || type == SuperWeaponType::BigNet;
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ void MainGameScene::pointAtEnergyBar() {
 
 void MainGameScene::experienceSuperWeaponWithIndex(SuperWeaponType type) {
     if (!bottomLayer_->isSuperWeaponMenuShown()) {
-        scheduleOnce(kMenuTimer, kMenuDelaySeconds, [this, type] { bottomLayer_->showSuperWeaponMenu(type); });
+        scheduleOnce(kMenuTimer, kMenuDelaySeconds,
+                     [this, type] { bottomLayer_->showSuperWeaponMenu(type); });
     }
     bottomLayer_->chickSuperWeapon(type);
     addChild(spotlight(bottomLayer_->superWeaponItemPosition(type), [this] { chickSuperWeaponIndex(); }),
@@ -93,7 +96,8 @@ void MainGameScene::experienceSuperWeaponIsOver(SuperWeaponType type) {
 
     const auto next = static_cast<SuperWeaponType>(static_cast<int>(type) + 1);
     if (type == SuperWeaponType::Shark) continueLevelUps();
-    if (isTrialDue(next)) after(kNextTrialSeconds, [this, next] { experienceChlickSuperWeaponWithIndex(next); });
+    if (isTrialDue(next))
+        after(kNextTrialSeconds, [this, next] { experienceChlickSuperWeaponWithIndex(next); });
 }
 
 void MainGameScene::teachisOver() {

@@ -24,21 +24,25 @@ constexpr float kNetIntervalSeconds = 0.2f;
 
 /// What an interrupted shark has left, or else a full run.
 int sharkSeconds() {
-    if (const unsigned left = DataManager::sharedManager().getSharkTime(); left > 0) return static_cast<int>(left);
+    if (const unsigned left = DataManager::sharedManager().getSharkTime(); left > 0)
+        return static_cast<int>(left);
     const int tuned = UMengParameterLoader::loadInt("E3C86723279436F8");
-    return static_cast<int>(badgeBonus(BadgeBonus::SharkSeconds)) + (tuned > 0 ? tuned : kDefaultSharkSeconds);
+    return static_cast<int>(badgeBonus(BadgeBonus::SharkSeconds)) +
+           (tuned > 0 ? tuned : kDefaultSharkSeconds);
 }
 
 FishList fishWhere(const FishList& fishes, const auto& isHit) {
     FishList hit;
-    std::ranges::copy_if(fishes, std::back_inserter(hit), [&](const Ref<GameFish>& fish) { return isHit(*fish); });
+    std::ranges::copy_if(fishes, std::back_inserter(hit),
+                         [&](const Ref<GameFish>& fish) { return isHit(*fish); });
     return hit;
 }
 
 }  // namespace
 
 void MainGameScene::bottomLayerSuperWeaponWillFire(Node& weapon, bool /*trial*/) {
-    if (static_cast<SuperWeaponType>(weapon.tag()) == SuperWeaponType::Shark) shakeAnimation(*backgroundLayer_, true);
+    if (static_cast<SuperWeaponType>(weapon.tag()) == SuperWeaponType::Shark)
+        shakeAnimation(*backgroundLayer_, true);
 }
 
 void MainGameScene::bottomLayerSuperWeaponFired(Node& weapon, bool /*trial*/) {
@@ -61,7 +65,9 @@ int MainGameScene::blast(Node& weapon, SuperWeaponType type) {
     if (isTide) addChild(tideFlash(), SceneDepth::kTideFlash);
     shakeAnimation(*backgroundLayer_, true);
 
-    const auto isHit = [&](const GameFish& fish) { return isTide || GameHelper::hitCheckWithNetAndFish(weapon, fish); };
+    const auto isHit = [&](const GameFish& fish) {
+        return isTide || GameHelper::hitCheckWithNetAndFish(weapon, fish);
+    };
     int total = 0;
     for (const Ref<GameFish>& fish : fishWhere(fishLayer_->liveFish(), isHit)) {
         takeFish(fish, CaughtBy::SuperWeapon);
@@ -79,7 +85,9 @@ void MainGameScene::releaseShark(GameFish& shark) {
 }
 
 void MainGameScene::sharkBites() {
-    const auto isBitten = [this](const GameFish& fish) { return GameHelper::hitCheckWithSharkAndFish(*sharkNode_, fish); };
+    const auto isBitten = [this](const GameFish& fish) {
+        return GameHelper::hitCheckWithSharkAndFish(*sharkNode_, fish);
+    };
     for (const Ref<GameFish>& fish : fishWhere(fishLayer_->liveFish(), isBitten)) {
         addChild(colourBurst(), fish->bodyPosition(), SceneDepth::kCatchEffects);
         takeFish(fish, CaughtBy::SuperWeapon);

@@ -20,14 +20,18 @@ constexpr int kFingerDepth = 10;
 constexpr int kMessageDepth = 11;
 constexpr float kIntroFadeSeconds = 0.3f;
 
-std::string flagOf(MainGameScene::Lesson lesson) { return formatText("tutorial_type_%d", static_cast<int>(lesson)); }
+std::string flagOf(MainGameScene::Lesson lesson) {
+    return formatText("tutorial_type_%d", static_cast<int>(lesson));
+}
 
 Vec2 fromCentre(Vec2 pixels) { return offsetFrom(ReferencePointType::Center, pixels); }
 Vec2 fromCannon(Vec2 pixels) { return offsetFrom(ReferencePointType::BottomCenter, pixels); }
 
 }  // namespace
 
-bool MainGameScene::hasPassed(Lesson lesson) { return DataManager::sharedManager().getTutorialTemp(flagOf(lesson)) != 0; }
+bool MainGameScene::hasPassed(Lesson lesson) {
+    return DataManager::sharedManager().getTutorialTemp(flagOf(lesson)) != 0;
+}
 
 bool MainGameScene::passLesson(Lesson lesson) {
     if (hasPassed(lesson)) return false;
@@ -54,8 +58,9 @@ void MainGameScene::showTutorialWithType(Lesson lesson) {
 
 void MainGameScene::addHint(std::string_view textKey, Vec2 finger, Vec2 message) {
     teachLayer_->addChild(GameHelper::fingerSpriteAtPosition(finger), kFingerDepth);
-    teachLayer_->addChild(GameHelper::showBlackMessageWithStr(GameHelper::getStringByKey(textKey), kHintWidth), message,
-                          kMessageDepth);
+    teachLayer_->addChild(
+        GameHelper::showBlackMessageWithStr(GameHelper::getStringByKey(textKey), kHintWidth), message,
+        kMessageDepth);
 }
 
 void MainGameScene::beginCatchFish() { addHint("tutorial_tip_1", fromCentre({0, -30}), fromCentre({0, 30})); }
@@ -68,13 +73,16 @@ void MainGameScene::beginClickSuperWeapon() {
 }
 
 void MainGameScene::beginFireSuperWeapon() {
-    const auto message = GameHelper::showBlackMessageWithStr(GameHelper::getStringByKey("tutorial_tip_4"), 130);
+    const auto message =
+        GameHelper::showBlackMessageWithStr(GameHelper::getStringByKey("tutorial_tip_4"), 130);
     message->setAnchor(anchor::kBottomRight);
     teachLayer_->addChild(message, fromCentre({90, -110}), kMessageDepth);
     seaTouchBlocked_ = true;
 }
 
-void MainGameScene::beginSuperWeaponCatchFish() { addHint("tutorial_tip_5", fromCentre({0, -30}), fromCentre({0, 30})); }
+void MainGameScene::beginSuperWeaponCatchFish() {
+    addHint("tutorial_tip_5", fromCentre({0, -30}), fromCentre({0, 30}));
+}
 
 void MainGameScene::finishTutorial() {
     DataManager& data = DataManager::sharedManager();
@@ -114,7 +122,9 @@ void MainGameScene::openWeaponLayer() {
     removeChildByTag(SceneTag::kWeaponSpotlight);
 }
 
-void MainGameScene::tutorialAction() { addChild(make<ScriptedIntro>(), SceneDepth::kOverPopUps, SceneTag::kIntro); }
+void MainGameScene::tutorialAction() {
+    addChild(make<ScriptedIntro>(), SceneDepth::kOverPopUps, SceneTag::kIntro);
+}
 
 void MainGameScene::fadeFishAndTips() {
     GameHelper::fadeNode(childByTag(SceneTag::kIntro).get(), 0, kIntroFadeSeconds, true, true);
@@ -123,7 +133,8 @@ void MainGameScene::fadeFishAndTips() {
 void MainGameScene::showBlinkLabe(std::string_view text, bool hide) {
     removeChildByTag(SceneTag::kBlinkingLabel);
     if (hide) return;
-    addChild(Label::create(text, "Arial", 14), GameHelper::myPos(480, 593), SceneDepth::kBlinkingLabel, SceneTag::kBlinkingLabel)
+    addChild(Label::create(text, "Arial", 14), GameHelper::myPos(480, 593), SceneDepth::kBlinkingLabel,
+             SceneTag::kBlinkingLabel)
         ->run(forever(sequence(fadeTo(0.25f, 0), fadeTo(0.25f, 225))));
 }
 

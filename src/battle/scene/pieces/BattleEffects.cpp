@@ -73,7 +73,8 @@ Ref<Node> spotlight(Vec2 point, MenuItem::Handler onHole) {
     const Vec2 origin = GameHelper::visibleOrigin();
     const auto hole = Sprite::create("mask_00.png");
     hole->setScale(0.5f);
-    const auto shade = GameHelper::blackMaskWithPositionAndMenuSelect(hole, point - origin, nullptr, std::move(onHole));
+    const auto shade =
+        GameHelper::blackMaskWithPositionAndMenuSelect(hole, point - origin, nullptr, std::move(onHole));
     shade->setPosition(origin);
     // The hand comes from the middle of the screen, so that it is never cut off by an edge.
     const Vec2 centre = GameHelper::getCenter();

@@ -20,13 +20,15 @@ enum Depth { kGlowDepth, kPlateDepth, kSparkleDepth, kLabelDepth };
 
 FinalScoreBoard::FinalScoreBoard(int total) {
     setPosition(GameHelper::getCenter());
-    const auto label = GameHelper::createAtlasLabel(std::to_string(total), "diamond_number_2.png", 58, 62, '0');
+    const auto label =
+        GameHelper::createAtlasLabel(std::to_string(total), "diamond_number_2.png", 58, 62, '0');
     label->setAnchor(anchor::kCenter);
     const Size digits = label->boundingBox().size;
     const float restingScale = label->scale();
     label->setScale(restingScale * kSlamScale);
     label->setOpacity(0);
-    addChild(label, kLabelDepth)->run(easeSineIn(spawn(fadeIn(kSlamSeconds), scaleTo(kSlamSeconds, restingScale))));
+    addChild(label, kLabelDepth)
+        ->run(easeSineIn(spawn(fadeIn(kSlamSeconds), scaleTo(kSlamSeconds, restingScale))));
 
     addPlate(digits.width);
     addChild(burstOf("gas_sum.plist"), kGlowDepth);

@@ -31,7 +31,8 @@ void ScriptedIntro::addMessenger() {
     const auto fish = addChild(Sprite::create("xsyd_fish.png"), GameHelper::myPos(796, -6));
     fish->setScale(0.12f);
     fish->setRotation(-150);
-    const Action swoop = bezierTo(1, GameHelper::myPos(700, 420), GameHelper::myPos(420, 480), GameHelper::myPos(228, 293));
+    const Action swoop =
+        bezierTo(1, GameHelper::myPos(700, 420), GameHelper::myPos(420, 480), GameHelper::myPos(228, 293));
     fish->run(sequence(spawn(swoop, rotateTo(1, 0), scaleTo(1, 0.5f)), call(callBackFish)));
 }
 
@@ -56,7 +57,8 @@ void ScriptedIntro::callBackBlackWarn() {
 }
 
 void ScriptedIntro::callBackBlackReason() {
-    addSpeech("we_be_hit", 654, kReasonTag)->run(sequence(delay(1.4f), show(), arriveAt(0.4f, 252, {258, 248, 250})));
+    addSpeech("we_be_hit", 654, kReasonTag)
+        ->run(sequence(delay(1.4f), show(), arriveAt(0.4f, 252, {258, 248, 250})));
 }
 
 void ScriptedIntro::addContinueLabel() {

@@ -14,20 +14,24 @@ constexpr int kBlinkActionTag = 1001;
 }  // namespace
 
 SpecialOfferButton::SpecialOfferButton(int discount, MenuItem::Handler onTap)
-    : item_(MenuItem::create("yunying_offbg.png", "yunying_offbg_cli.png", "yunying_offbg_gray.png", std::move(onTap))) {
+    : item_(MenuItem::create("yunying_offbg.png", "yunying_offbg_cli.png", "yunying_offbg_gray.png",
+                             std::move(onTap))) {
     item_->setScale(kArtScale);
     addButton(*this, item_, {})->parent()->setTag(toInt(GameSubLayerTag::SpecialOffer));
     addRibbons();
 
     const float foot = item_->boundingBox().minY();
-    title_ = GameHelper::createLabel(GameHelper::getStringByKey("special_offer"), "Helvetica-Bold", kFontSize);
+    title_ =
+        GameHelper::createLabel(GameHelper::getStringByKey("special_offer"), "Helvetica-Bold", kFontSize);
     addChild(title_, {0, foot - kFontSize / 2}, 1);
     countdown_ = GameHelper::createLabel("01:00:00", "Helvetica-Bold", kFontSize);
     addChild(countdown_, title_->position() - Vec2{0, kFontSize + 1}, 1);
     if (discount > 0) addDiscount(discount);
 }
 
-Vec2 SpecialOfferButton::place(bool shown) { return offsetFrom(ReferencePointType::TopLeft, {shown ? 48 : -152, -387}); }
+Vec2 SpecialOfferButton::place(bool shown) {
+    return offsetFrom(ReferencePointType::TopLeft, {shown ? 48 : -152, -387});
+}
 
 void SpecialOfferButton::addRibbons() {
     for (const bool right : {false, true}) {
