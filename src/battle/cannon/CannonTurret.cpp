@@ -18,7 +18,9 @@ constexpr int kRecoilTag = 1;
 CannonTurret::CannonTurret() {
     body_ = Sprite::create(kBasicPicture);
     setContentSize(body_->contentSize());
-    addChild(body_, center());
+    // Weapons hang below the centre, and the turret must turn about their hub.
+    setAnchor({0.5f, 0.5f + kWeaponOffset.y / height()});
+    addChild(body_, center() + kWeaponOffset);
     twoBarrels_ = addBarrelFan(ChallengeCannonCopy::One);
     threeBarrels_ = addBarrelFan(ChallengeCannonCopy::Two);
 
@@ -31,7 +33,7 @@ CannonTurret::CannonTurret() {
 }
 
 Ref<Node> CannonTurret::addBarrelFan(ChallengeCannonCopy copies) {
-    auto fan = addChild(make<Node>(), center());
+    auto fan = addChild(make<Node>(), center() + kWeaponOffset);
     for (int barrel = 0; barrel <= static_cast<int>(copies); ++barrel) {
         fan->addChild(Sprite::create(kBasicPicture))
             ->setRotation(
