@@ -8,7 +8,7 @@
 #include "foundation/device/AndroidReturnController.h"
 #include "net/update/VersionUpdateController.h"
 #include "platform/Activity.h"
-// TODO: #include "shell/LaunchScene.h"
+#include "shell/LaunchScene.h"
 
 namespace lagoon {
 namespace {
@@ -112,7 +112,7 @@ void MainGameScene::didLogOut() {
 void MainGameScene::returnToLaunch() {
     pauseGame();
     stopObservingAll();
-    // TODO: Director::shared().runScene(LaunchScene::scene());
+    Director::shared().runScene(LaunchScene::scene());
 }
 
 }  // namespace lagoon
