@@ -1,5 +1,7 @@
 #include "drive/BattleDriving.h"
 
+#include <ranges>
+
 #include "battle/bars/GameTopLayer.h"
 #include "battle/bars/GameUpgradeLayer.h"
 #include "battle/fish/GameFishLayer.h"
@@ -10,10 +12,10 @@
 namespace lagoon {
 namespace {
 
-const MenuItem* firstButtonIn(const Node& node) {
+const MenuItem* frontButtonIn(const Node& node) {
     if (const auto* button = dynamic_cast<const MenuItem*>(&node)) return button;
-    for (const Ref<Node>& child : node.children()) {
-        if (const MenuItem* button = child->isVisible() ? firstButtonIn(*child) : nullptr) return button;
+    for (const Ref<Node>& child : node.children() | std::views::reverse) {
+        if (const MenuItem* button = child->isVisible() ? frontButtonIn(*child) : nullptr) return button;
     }
     return nullptr;
 }
@@ -40,7 +42,7 @@ void earnLevel(Driver& driver) {
 }
 
 void tapButtonIn(Driver& driver, const Node& node) {
-    const MenuItem* button = firstButtonIn(node);
+    const MenuItem* button = frontButtonIn(node);
     if (!button) throw DriveError("there is no button to tap");
     driver.tap(*button);
 }

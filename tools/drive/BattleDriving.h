@@ -16,7 +16,7 @@ void setPlayerLevel(int level);
 /// Earns exactly the experience for one level, and waits for its board.
 void earnLevel(Driver& driver);
 
-/// A real tap on the first button inside a node.
+/// A real tap on the foremost button inside a node.
 void tapButtonIn(Driver& driver, const Node& node);
 void closeLevelUpBoard(Driver& driver);
 

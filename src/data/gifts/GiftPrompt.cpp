@@ -20,6 +20,7 @@ constexpr Size kTextColumn{150, 0};
 constexpr Insets kBoardInsets = Insets::all(30);
 constexpr Color kTextColor{254, 247, 184};
 constexpr Color kTitleColor{77, 42, 0};
+constexpr float kTitleShare = 0.8f;  // of the bar's width, between its rivets
 constexpr int kTitleBarDepth = 3;
 constexpr int kPhoneCreditDepth = 10;
 constexpr float kGemScale = 0.8f;
@@ -102,8 +103,9 @@ void GiftPrompt::addTitleBar(Ref<Node> title) {
     for (const float x : {-12.0f, bar->width() + 12}) {
         bar->addChild(Sprite::create("link.png"), {x, bar->height() / 2 - 4})->setAnchor(anchor::kTop);
     }
-    if (!title)
-        title = Label::create(GameHelper::getStringByKey("sail_award_title"), "Arial", 13, kTitleColor);
+    if (!title) title = Label::create(GameHelper::getStringByKey("sail_award_title"), "Arial", 13);
+    if (dynamic_cast<Label*>(title.get())) title->setColor(kTitleColor);
+    title->shrinkToFit(bar->width() * kTitleShare);
     bar->addChild(title, bar->center());
 }
 
