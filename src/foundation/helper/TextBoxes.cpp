@@ -23,10 +23,12 @@ Ref<Node> textBox(std::string_view text, float width, float fontSize,
     return box;
 }
 
-/// Adds the arrow, pointing away from the box, with its anchor `gap` points outside the middle of a side.
-Ref<Sprite> addArrow(Node& box, ArrowSide side, float gap, Vec2 arrowAnchor = anchor::kBottom) {
+/// Adds the arrow to the middle of a side, pointing away, with its base tucked under the box's edge.
+Ref<Sprite> addArrow(Node& box, ArrowSide side) {
+    constexpr float kTucked = 2;
     const auto arrow = box.addChild(Sprite::create("operate.png"));
-    arrow->setAnchor(arrowAnchor);
+    arrow->setAnchor(anchor::kBottom);
+    const float gap = arrow->height() - kTucked;
     const auto aim = [&](float degrees, Vec2 position) {
         arrow->setRotation(degrees);
         arrow->setPosition(position);
@@ -86,14 +88,14 @@ Ref<Node> GameHelper::showBlackAndWhiteText(std::string_view text, float width, 
 Ref<Node> GameHelper::showBlackAndWhiteText(std::string_view text, float width, float arrowOffset,
                                             bool arrowOnTop, float stay) {
     const Ref<Node> box = textBox(text, width, 12);
-    const Ref<Sprite> arrow = addArrow(*box, arrowOnTop ? ArrowSide::Above : ArrowSide::Below, 2);
+    const Ref<Sprite> arrow = addArrow(*box, arrowOnTop ? ArrowSide::Above : ArrowSide::Below);
     arrow->setPositionX(arrow->position().x + arrowOffset);
     return showFor(box, stay);
 }
 
 Ref<Node> GameHelper::showLeftBlackAndWhiteText(std::string_view text, float width, bool arrowOnLeft) {
     const Ref<Node> box = textBox(text, width, isChinese() ? 8 : 12);
-    addArrow(*box, arrowOnLeft ? ArrowSide::Left : ArrowSide::Right, -2, anchor::kCenter);
+    addArrow(*box, arrowOnLeft ? ArrowSide::Left : ArrowSide::Right);
     return showFor(box, kHintSeconds);
 }
 
@@ -102,7 +104,7 @@ Ref<Node> GameHelper::showBlackWithArrow(std::string_view text, float width, flo
     constexpr float kStaySeconds = 4;
     const Ref<Node> box = textBox(text, width, fontSize, alignment, 10);
     Node* const label = box->children().front().get();
-    box->userObject = NodeList{box.get(), label, addArrow(*box, side, 1).get()};
+    box->userObject = NodeList{box.get(), label, addArrow(*box, side).get()};
     return autoHide ? showFor(box, kStaySeconds) : box;
 }
 

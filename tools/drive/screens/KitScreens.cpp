@@ -153,6 +153,7 @@ const Screens kScreens{
     {"bubbles", onWater(addBubbles)},
     {"prompts", onWater(addPrompts)},
     {"prompt-card", onWater([](Scene& scene) {
+         GameHelper::addSpriteFramesWithFile("cannons.plist");
          scene.addChild(Builder::buildPromptForCard({284, 250}, longText(), 260, 1206, {}, {}, ""));
      })},
     {"teaching-mask", onWater(addTeachingMask)},
