@@ -139,7 +139,7 @@ Builder::Dialog UICustomLayerBuilder::buildPromptForCard(Vec2 point, std::string
     layer->setPosition(GameHelper::visibleOrigin());
     layer->childByTag(kPromptCloseTag)->children().front()->setTag(card);
 
-    layer->addChild(Sprite::create("baitflare1.png"), fromCenter({0, 78}), -1)
+    layer->addChild(Sprite::create("baitflare1.png"), fromCenter({0, 78}), -2)
         ->run(GameHelper::frameAction("baitflare", 9, 0.1f, 0));
     for (const auto& [code, picture] : kCardPictures) {
         if (code == card) layer->addChild(Sprite::create(picture), fromCenter({0, -72.5f}), 3);
