@@ -61,7 +61,8 @@ TEST_F(DeviceTest, TheFreeCoinAlarmIsSetForWhenThePurseIsFullAgain) {
         data.user.setCoins(coins);
         GameHelper::willGiveCoins();
     }
-    EXPECT_THAT(callsOf("setupAlarmForGiveCoins"), ElementsAre(Arguments{true, "50,13,60"}, Arguments{true, "1,12,60"}));
+    EXPECT_THAT(callsOf("setupAlarmForGiveCoins"),
+                ElementsAre(Arguments{true, "50,13,60"}, Arguments{true, "1,12,60"}));
 }
 
 TEST_F(DeviceTest, GiftRemindersAreSetOnceButAlwaysCancelled) {
@@ -70,7 +71,8 @@ TEST_F(DeviceTest, GiftRemindersAreSetOnceButAlwaysCancelled) {
         GameHelper::enableReminderForNewPlayerGift(on);
         GameHelper::enableReminderForSignGift(on);
     }
-    EXPECT_THAT(callsOf("setupAlarmForNewPlayerGift"), ElementsAre(Arguments{true, "0,1,2"}, Arguments{false, "0,1,2"}));
+    EXPECT_THAT(callsOf("setupAlarmForNewPlayerGift"),
+                ElementsAre(Arguments{true, "0,1,2"}, Arguments{false, "0,1,2"}));
     const auto signAlarms = callsOf("steupAlarmForSignGift");
     ASSERT_EQ(signAlarms.size(), 2u);
     EXPECT_THAT(std::get<std::string>(signAlarms[0][1]), testing::StartsWith("0,1,2"));

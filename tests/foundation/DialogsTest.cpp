@@ -28,8 +28,8 @@ protected:
 
 TEST_F(DialogTest, TheStepperShowsWhatItsOwnerAnswersAndBothButtonsConfirm) {
     const auto confirm = [this](MenuItem& item) { log += formatText("%d ", item.parent()->tag()); };
-    emptyStage().addChild(
-        Builder::alertLayerForProps("Sword", "Cuts", "5 diamonds", 0, confirm, note("close"), this, Type::BuyAndUse));
+    emptyStage().addChild(Builder::alertLayerForProps("Sword", "Cuts", "5 diamonds", 0, confirm,
+                                                      note("close"), this, Type::BuyAndUse));
     EXPECT_TRUE(driver().sees("45"));
     const float narrow = driver().first<KvBadgeNumber>()->getContentSize().width;
 
@@ -50,14 +50,16 @@ TEST_F(DialogTest, EachKindHasItsOwnButtons) {
         scene.removeAllChildren();
         scene.addChild(dialog);
         std::string parts;
-        for (const char* part : {"use", "buydia", "public_plus", "public_price_bg", "Yes", "badge_change_hookbg"}) {
+        for (const char* part :
+             {"use", "buydia", "public_plus", "public_price_bg", "Yes", "badge_change_hookbg"}) {
             if (driver().sees(part)) parts += formatText("%s ", part);
         }
         return parts;
     };
     EXPECT_EQ(shown(Builder::alertLayerForTips("Tip", {}, {})), "");
     EXPECT_EQ(shown(Builder::alertLayerForChoose("Sure?", {}, note("box"), {})), "Yes badge_change_hookbg ");
-    EXPECT_EQ(shown(Builder::alertLayerForProps("", "Cuts", "", 1, {}, {}, this, Type::Use)), "use public_plus ");
+    EXPECT_EQ(shown(Builder::alertLayerForProps("", "Cuts", "", 1, {}, {}, this, Type::Use)),
+              "use public_plus ");
     EXPECT_EQ(shown(Builder::alertLayerForProps("a", "b", "c", 1, {}, {}, nullptr, Type::Buy)),
               "buydia public_plus public_price_bg ");
     EXPECT_EQ(shown(Builder::alertLayerForCoins("More?", false, {}, {}, nullptr, Type::Confirm)), "buydia ");
@@ -68,10 +70,12 @@ TEST_F(DialogTest, ADialogBlocksTheScreenUntilItsHandlerRemovesIt) {
     const auto behind = addButton(scene, MenuItem::create("use_bg.png", "", note("behind")), {50, 50});
     WeakRef<Node> dialog;
     const auto tick = [this](MenuItem& box) { log += Builder::toggleCheckBox(box) ? "on " : "off "; };
-    dialog = scene.addChild(Builder::alertLayerForChoose("Sure?", note("yes"), tick, [&] { dialog.lock()->removeFromParent(); }));
+    dialog = scene.addChild(
+        Builder::alertLayerForChoose("Sure?", note("yes"), tick, [&] { dialog.lock()->removeFromParent(); }));
 
     driver().tap(behind->position());
-    for (const char* button : {"badge_change_hookbg", "badge_change_hookbg", "Yes", "No"}) driver().tap(button);
+    for (const char* button : {"badge_change_hookbg", "badge_change_hookbg", "Yes", "No"})
+        driver().tap(button);
     EXPECT_TRUE(dialog.expired());
     driver().tap(behind->position());
     EXPECT_EQ(log, "on off yes behind ");
@@ -89,8 +93,8 @@ TEST_F(DialogTest, ACardPromptsButtonsCarryTheCardsCode) {
 }
 
 TEST_F(DialogTest, ABubbleCallsBackOnceWhenItHasGone) {
-    emptyStage().addChild(Builder::messageLayer("Here", UICustomMessageLayerDirection::Above, {100, 100}, 5, 2,
-                                                [this] { log += "done "; }));
+    emptyStage().addChild(Builder::messageLayer("Here", UICustomMessageLayerDirection::Above, {100, 100}, 5,
+                                                2, [this] { log += "done "; }));
     driver().wait(2);
     EXPECT_TRUE(driver().sees("Here") && log.empty());
     driver().wait(2);

@@ -1,11 +1,10 @@
-#include "foundation/helper/GameHelper.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "foundation/codes/WeaponCode.h"
+#include "foundation/helper/GameHelper.h"
 #include "foundation/widgets/MaskLayer.h"
 #include "support/GameTest.h"
 
@@ -137,7 +136,8 @@ TEST_F(GameHelperTest, TheTeachingMaskIsClearAndTappableAtItsHole) {
     const Image screen = Director::shared().screenshot();
     const auto brightness = [&](Vec2 point) {
         const Vec2 pixel = Director::shared().worldToFrame(point);
-        return screen.pixels[(std::lround(pixel.y) * screen.width + std::lround(pixel.x)) * Image::kBytesPerPixel];
+        return screen
+            .pixels[(std::lround(pixel.y) * screen.width + std::lround(pixel.x)) * Image::kBytesPerPixel];
     };
     EXPECT_EQ(brightness(hole), 255);
     EXPECT_NEAR(brightness({100, 70}), 255 - 180, 2);
@@ -174,7 +174,8 @@ TEST_F(GameHelperTest, ADownloadCannotNameAFileOutsideOurFolder) {
 }
 
 TEST_F(GameHelperTest, TheClockIsComparedByTheMinuteAndTheDay) {
-    options.clock = Clock::fromLocal({.year = 2026, .month = 1, .day = 14, .hour = 11, .minute = 29, .second = 59});
+    options.clock =
+        Clock::fromLocal({.year = 2026, .month = 1, .day = 14, .hour = 11, .minute = 29, .second = 59});
     driver();
     EXPECT_FALSE(GameHelper::compareWithTime(11, 30));
     driver().jumpClock(1);

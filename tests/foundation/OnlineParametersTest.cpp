@@ -43,7 +43,8 @@ TEST(OnlineParameters, AValueWithAWrongDigestGivesWayToTheDefault) {
     const std::string builtIn = UMengParameterLoader::load(kKey);
     const std::string digest = UtilString::stringMD5("1,2" + platform::Settings::current().parameterSalt);
 
-    EXPECT_EQ(published(kKey, formatText(R"({"data":"1,2","md5":"%s"})", UtilString::toUpperCase(digest))), "1,2");
+    EXPECT_EQ(published(kKey, formatText(R"({"data":"1,2","md5":"%s"})", UtilString::toUpperCase(digest))),
+              "1,2");
     EXPECT_EQ(published(kKey, formatText(R"({"data":"1,3","md5":"%s"})", digest)), builtIn);
     EXPECT_EQ(published(kKey, R"({"data":"1,2"})"), builtIn);
     EXPECT_EQ(published(kKey, "1,2"), builtIn);
@@ -72,8 +73,10 @@ TEST(OnlineParameters, UpdateListsAreReadForOurChannelOnly) {
 }
 
 TEST(OnlineParameters, ExperienceFollowsTheFormulaAndNeverOverflows) {
-    const std::pair<int, int> kLevels[] = {{0, 1}, {1, 76}, {2, 180}, {3, 273}, {4, 365}, {5, 469}, {5000, INT_MAX}};
-    for (const auto& [level, needed] : kLevels) EXPECT_EQ(GameHelper::expNeededAtLevel(level), needed) << level;
+    const std::pair<int, int> kLevels[] = {{0, 1},   {1, 76},  {2, 180},       {3, 273},
+                                           {4, 365}, {5, 469}, {5000, INT_MAX}};
+    for (const auto& [level, needed] : kLevels)
+        EXPECT_EQ(GameHelper::expNeededAtLevel(level), needed) << level;
 }
 
 TEST(OnlineParameters, AnUnreadableFactorDoesNotMakeLevelsFree) {

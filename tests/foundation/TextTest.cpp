@@ -14,7 +14,8 @@ using testing::ElementsAre;
 
 TEST(ValueText, ReadsTheNumberThatATextBeginsWith) {
     const std::pair<Value, int> kCases[] = {
-        {"12abc", 12}, {"abc", 0}, {" -7", -7}, {"", 0}, {"0.9", 0}, {42, 42},
+        {"12abc", 12}, {"abc", 0}, {" -7", -7},
+        {"", 0},       {"0.9", 0}, {42, 42},
         {true, 0},     {{}, 0},    {"99999999999999999999999", INT_MAX},
     };
     for (const auto& [value, number] : kCases) EXPECT_EQ(IntValueFromString(value), number) << value.text();
@@ -36,13 +37,13 @@ TEST(JsonParser, KeepsTextsIntegersAndTheBooleansOfObjects) {
     const Dictionary reply = JsonParser::infoFromString(
         R"({"n":-5, "ok":true, "r":1.5, "whole":2.0, "x":null, "big":2147483648, /* note */
             "list":[1,"a",true,2.5,null,[3],{"k":false}]})");
-    EXPECT_EQ(JsonParser::stringFromInfo(reply),
-              R"({"list":["1","a",["3"],{"k":"0"}],"n":"-5","ok":"1"})"
-              "\n");
+    EXPECT_EQ(JsonParser::stringFromInfo(reply), R"({"list":["1","a",["3"],{"k":"0"}],"n":"-5","ok":"1"})"
+                                                 "\n");
 }
 
 TEST(JsonParser, AnswersNoneForWhatItCannotRead) {
-    for (const std::string& text : std::vector<std::string>{"", "{", "<html>", R"({"a":1,})", std::string(5000, '[')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "{", "<html>", R"({"a":1,})", std::string(5000, '[')}) {
         EXPECT_FALSE(JsonParser::infoFromString(text)) << text;
         EXPECT_FALSE(JsonParser::arrayFromString(text)) << text;
     }
@@ -78,15 +79,16 @@ TEST(UtilString, CodesAsTheStandardsDo) {
     EXPECT_EQ(UtilString::base64Encode("fooba"), "Zm9vYmE=");
     EXPECT_EQ(UtilString::base64Encode(std::string(300, 'x')).find('\n'), std::string::npos);
 
-    const std::pair<const char*, const char*> kDecodings[] = {
-        {"Zm9vYmE=", "fooba"}, {"Zm9vYg", "foob"}, {"Zm9vY", "foo"}, {"Zm9v\nYmFy", "foo"}, {"\xff", ""}, {"", ""}};
+    const std::pair<const char*, const char*> kDecodings[] = {{"Zm9vYmE=", "fooba"}, {"Zm9vYg", "foob"},
+                                                              {"Zm9vY", "foo"},      {"Zm9v\nYmFy", "foo"},
+                                                              {"\xff", ""},          {"", ""}};
     for (const auto& [text, bytes] : kDecodings) EXPECT_EQ(UtilString::base64Decode(text), bytes) << text;
 }
 
 TEST(GumboUtil, RunsInheritFromTheNearestFontThatSaysSo) {
     using Run = GumboUtil::TextInfo;
-    EXPECT_THAT(GumboUtil::getStringAndAttribute(
-                    "<font color='#ff0000' size=20>Hi<font color='' bold=TRUE>a&amp;b</font></font> <!-- -->end<font"),
+    EXPECT_THAT(GumboUtil::getStringAndAttribute("<font color='#ff0000' size=20>Hi<font color='' "
+                                                 "bold=TRUE>a&amp;b</font></font> <!-- -->end<font"),
                 ElementsAre(Run{"Hi", "#ff0000", "20", false}, Run{"a&b", "#ff0000", "20", true},
                             Run{"end", "#ffffff", "12", false}));
     EXPECT_TRUE(GumboUtil::getStringAndAttribute("").empty());

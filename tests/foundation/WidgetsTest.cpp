@@ -32,10 +32,11 @@ protected:
     void SetUp() override { floor = emptyStage().addChild(make<Floor>()); }
 
     Ref<MenuItem> button() {
-        return MenuItem::createWithNodes(Sprite::create(Size{100, 100}), nullptr, nullptr, [this](MenuItem& item) {
-            ++presses;
-            wasLong = KvMenu::isLongPress(item);
-        });
+        return MenuItem::createWithNodes(Sprite::create(Size{100, 100}), nullptr, nullptr,
+                                         [this](MenuItem& item) {
+                                             ++presses;
+                                             wasLong = KvMenu::isLongPress(item);
+                                         });
     }
 
     void slide(std::initializer_list<Vec2> offsets, float holdSeconds = 0.05f) {
@@ -113,7 +114,8 @@ TEST_F(WidgetTest, ASliderFollowsItsThumbAndDropsMovesPastTheEnd) {
         void sliderTouchDidEnd(KvSlider&, float value) override { ends.push_back(value); }
     } heard;
     const auto blank = [] { return Sprite::create(Size{120, 10}); };
-    const auto slider = floor->addChild(KvSlider::create(blank(), blank(), blank(), blank(), {20, 20}), kMiddle);
+    const auto slider =
+        floor->addChild(KvSlider::create(blank(), blank(), blank(), blank(), {20, 20}), kMiddle);
     slider->setDelegate(&heard);
     slider->setValue(0.5f);
 
@@ -130,7 +132,10 @@ TEST_F(WidgetTest, ASwitchIsThrownByATapOrByADragPastTheMiddle) {
         void switcherDidChange(KvSwitcher& switcher) override { states.push_back(switcher.isOn()); }
     } heard;
     const Size track{100, 20};
-    floor->addChild(KvSwitcher::create(Sprite::create(track), track, Sprite::create(), Sprite::create(), {20, 20}), kMiddle)
+    floor
+        ->addChild(
+            KvSwitcher::create(Sprite::create(track), track, Sprite::create(), Sprite::create(), {20, 20}),
+            kMiddle)
         ->setDelegate(&heard);
 
     slide({});
@@ -158,7 +163,8 @@ TEST_F(WidgetTest, AReelStopsOnTheChosenPictureWhicheverWayItIsLaidOut) {
 TEST_F(WidgetTest, ANumberRollsInItsNumberOfFramesAndEndsExactly) {
     const struct {
         int from, to, frames;
-    } kRolls[] = {{0, 15, 15}, {0, 100, 20}, {0, 101, 26}, {1000, 0, 31}, {-2'000'000'000, 2'000'000'000, 80}};
+    } kRolls[] = {
+        {0, 15, 15}, {0, 100, 20}, {0, 101, 26}, {1000, 0, 31}, {-2'000'000'000, 2'000'000'000, 80}};
     for (const auto& roll : kRolls) {
         const auto label = Label::create(StringFromIntValue(roll.from), "Arial", 12);
         floor->addChild(KvAnimateLabel::createAnimateWithLabelTTF(label))->setValue(roll.to);
@@ -184,7 +190,8 @@ TEST_F(WidgetTest, ATiledPictureKeepsItsEndsAndAGreyOneHasNoColour) {
         return canvas.image();
     };
     const auto middleRow = [](const Image& image, int x) {
-        const auto first = image.pixels.begin() + (image.height / 2 * image.width + x) * Image::kBytesPerPixel;
+        const auto first =
+            image.pixels.begin() + (image.height / 2 * image.width + x) * Image::kBytesPerPixel;
         return std::vector<int>(first, first + Image::kBytesPerPixel);
     };
     const Image source = imageOf(Sprite::create("use_bg.png"));
@@ -201,7 +208,8 @@ TEST_F(WidgetTest, ATiledPictureKeepsItsEndsAndAGreyOneHasNoColour) {
 
 TEST(KvEaseController, EasesInAndOutAndEndsAtOne) {
     KvEaseController ease(1, KvEaseController::Type::InOut);
-    for (const float expected : {0.0625f, 0.5f, 0.9375f, 1.0f, 1.0f}) EXPECT_FLOAT_EQ(ease.update(0.25f), expected);
+    for (const float expected : {0.0625f, 0.5f, 0.9375f, 1.0f, 1.0f})
+        EXPECT_FLOAT_EQ(ease.update(0.25f), expected);
     EXPECT_EQ(KvEaseController(0, KvEaseController::Type::Out).update(0.01f), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
+#include "net/update/VersionUpdateController.h"
 #include "shell/LaunchScene.h"
 #include "shell/NativeEntries.h"
 #include "support/GameTest.h"
@@ -19,7 +20,8 @@ class LaunchTest : public GameTest {
 protected:
     void launchToLoadingScreen() {
         driver().launch();
-        driver().waitUntil("the loading screen", [this] { return driver().sees("game_title"); }, 2.1f);
+        driver().waitUntil(
+            "the loading screen", [this] { return driver().sees("game_title"); }, 2.1f);
     }
     bool isInBattle() { return driver().first<MainGameScene>() != nullptr; }
     DataManager& data() { return DataManager::sharedManager(); }
@@ -44,6 +46,21 @@ TEST_F(LaunchTest, GoesFromTheLogoThroughTheBarIntoTheBattle) {
     Director::shared().runScene(LaunchScene::scene());
     driver().step();
     EXPECT_TRUE(driver().sees("game_title"));
+}
+
+TEST_F(LaunchTest, AnOfferedUpdateHoldsTheLaunchUntilItIsDeclined) {
+    activity();
+    launchToLoadingScreen();
+    data().versionUpdate.setVersionUpdateData(
+        {{"need_update", "1"}, {"show_update", "2"}, {"url", "https://example.org/"}});
+    VersionUpdateController::sharedController().initData();
+    driver().wait(3);
+    driver().tap("use_bg");
+    driver().wait(1);
+    EXPECT_EQ(activity().openedUrls.size(), 1u);
+    EXPECT_FALSE(isInBattle());
+    driver().tap("achievement_close");
+    EXPECT_TRUE(isInBattle());
 }
 
 TEST_F(LaunchTest, LeavingDuringTheLogoWritesNoSave) {
