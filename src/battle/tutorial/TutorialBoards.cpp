@@ -14,7 +14,8 @@ constexpr int kEndMenuTag = 100;
 
 Ref<Node> captionedPlate(std::string_view picture, std::string_view captionKey, Color color) {
     auto plate = Sprite::create(picture);
-    plate->addChild(Label::create(GameHelper::getStringByKey(captionKey), "Arial", 12, color), plate->center());
+    plate->addChild(Label::create(GameHelper::getStringByKey(captionKey), "Arial", 12, color),
+                    plate->center());
     return plate;
 }
 
@@ -36,8 +37,9 @@ Vec2 fromCentre(float x, float y) { return GameHelper::caculatePosition2(GameHel
 Ref<Node> createStepBoard(std::string_view text, bool withPlusButton, MenuItem::Handler onClose) {
     const bool chinese = GameHelper::isChinese();
     auto board = Sprite::create("tutorial_bg.png");
-    auto label = board->addChild(Label::create(text, "Arial", chinese ? 16 : 12, kStepTextBox, TextAlignment::Left),
-                                 board->at(0.28f, chinese ? 0.72f : 0.68f));
+    auto label =
+        board->addChild(Label::create(text, "Arial", chinese ? 16 : 12, kStepTextBox, TextAlignment::Left),
+                        board->at(0.28f, chinese ? 0.72f : 0.68f));
     label->setAnchor(anchor::kTopLeft);
 
     if (withPlusButton) {
@@ -69,8 +71,9 @@ Ref<Node> createEndPanel(MenuItem::Handler onReplay, MenuItem::Handler onLeave) 
 
     auto content = panel->addChild(make<Node>());
     auto speech = content->addChild(Sprite::create("tutorial_endbg.png"), fromCentre(48, 95));
-    speech->addChild(Label::create(GameHelper::getStringByKey("playerGuideExitText"), "Arial", 12, {kEndTextWidth, 0}),
-                     speech->center());
+    speech->addChild(
+        Label::create(GameHelper::getStringByKey("playerGuideExitText"), "Arial", 12, {kEndTextWidth, 0}),
+        speech->center());
     content->addChild(Sprite::create("tutorial_fish.png"), fromCentre(-189, -29))->setFlipX(true);
 
     auto menu = content->addChild(Menu::create(), Vec2{}, 0, kEndMenuTag);

@@ -28,8 +28,8 @@ constexpr float kAlertSeconds = 8.3f;  // its arrival included
 constexpr float kAlertFadeSeconds = 0.25f;
 
 std::string textOf(TutorialStep step) {
-    constexpr std::array kKeys{"playerGuideTargetOnFish", "playerGuideUpGradeCannon", "playerGuideSuperWeapon",
-                               "playerGuideAllSuperWeapon"};
+    constexpr std::array kKeys{"playerGuideTargetOnFish", "playerGuideUpGradeCannon",
+                               "playerGuideSuperWeapon", "playerGuideAllSuperWeapon"};
     const std::string text = GameHelper::getStringByKey(kKeys.at(static_cast<std::size_t>(step)));
     if (step != TutorialStep::RaiseCannon || !GameHelper::isChinese()) return text;
     return formatText("%s　　%s", text, GameHelper::getStringByKey("playerGuideUpGradeCannon2"));
@@ -142,9 +142,9 @@ void TutorialGameScene::removeFinger() {
 
 void TutorialGameScene::showAlert() {
     if (alert_ || step_ == TutorialStep::End) return;
-    alert_ = addChild(
-        tutorial_boards::createStepBoard(textOf(step_), step_ == TutorialStep::RaiseCannon, [this] { hideAlert(); }),
-        kBoardDepth);
+    alert_ = addChild(tutorial_boards::createStepBoard(textOf(step_), step_ == TutorialStep::RaiseCannon,
+                                                       [this] { hideAlert(); }),
+                      kBoardDepth);
     scheduleOnce(kAlertTimer, kAlertSeconds, [this] { hideAlert(); });
 }
 
@@ -161,8 +161,8 @@ void TutorialGameScene::hideAlert(FollowUp then) {
 void TutorialGameScene::showEndAlert() {
     if (endPanel_) return;
     removeFishLayer();
-    endPanel_ =
-        addChild(tutorial_boards::createEndPanel([this] { replay(); }, [this] { returnHome(true); }), kBoardDepth);
+    endPanel_ = addChild(tutorial_boards::createEndPanel([this] { replay(); }, [this] { returnHome(true); }),
+                         kBoardDepth);
 }
 
 // Leaving, or not

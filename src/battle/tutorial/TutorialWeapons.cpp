@@ -101,8 +101,8 @@ FishList TutorialGameScene::catchFish(const std::function<bool(const GameFish&)>
 }
 
 void TutorialGameScene::feedShark() {
-    const FishList eaten =
-        catchFish([this](const GameFish& fish) { return GameHelper::hitCheckWithSharkAndFish(*shark_, fish); });
+    const FishList eaten = catchFish(
+        [this](const GameFish& fish) { return GameHelper::hitCheckWithSharkAndFish(*shark_, fish); });
     for (const Ref<GameFish>& fish : eaten) addChild(colourBurst(), fish->bodyPosition(), kFishDepth);
     sharkScore_ += coinsOf(eaten);
 }

@@ -10,7 +10,6 @@ namespace {
 constexpr int kLightningDepth = 100;
 constexpr float kBoltSeconds = 0.8f;
 
-constexpr float kShakeReach = 6.6f;
 constexpr float kShakeStepSeconds = 0.03f;
 constexpr int kShakeRounds = 3;
 constexpr int kVibrationMilliseconds = 500;
@@ -41,8 +40,8 @@ void showChainLightning(Node& parent, const std::vector<Vec2>& points, int canno
     for (size_t i = 1; i < points.size(); ++i) addBolt(parent, points[i - 1], points[i], scale);
 }
 
-void shakeAnimation(Node& node, bool vibrate) {
-    const auto to = [](float x, float y) { return moveTo(kShakeStepSeconds, Vec2{x, y} * kShakeReach); };
+void shakeAnimation(Node& node, bool vibrate, float reach) {
+    const auto to = [reach](float x, float y) { return moveTo(kShakeStepSeconds, Vec2{x, y} * reach); };
     node.setPosition({});
     node.run(sequence(repeat(sequence(to(0, 1), to(1, 0), to(0, -1), to(-1, 0)), kShakeRounds), to(0, 0)));
     if (vibrate) GameHelper::setVibrator(kVibrationMilliseconds);

@@ -17,7 +17,7 @@ Ref<ParticleSystem> burstOf(std::string_view file,
 void showChainLightning(Node& parent, const std::vector<Vec2>& points, int cannonLevel);
 
 /// Rattles a node that rests at its parent's origin, and the device with it.
-void shakeAnimation(Node& node, bool vibrate);
+void shakeAnimation(Node& node, bool vibrate, float reach = 6.6f);
 
 Ref<Node> tideFlash();
 
