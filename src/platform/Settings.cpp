@@ -60,7 +60,6 @@ constexpr Setting kSettings[] = {
     {"parameter_salt", &Settings::parameterSalt, "change-me-salts"},
     {"portal_url", &Settings::portalUrl, "", address},
     {"invitation_url", &Settings::invitationUrl, "", address},
-    {"invitation_key", &Settings::invitationKey, ""},
     {"ios_jump_id", &Settings::iosJumpId, ""},
     {"android_jump_scheme", &Settings::androidJumpScheme, ""},
     {"social_app_id", &Settings::socialAppId, ""},

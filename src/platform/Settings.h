@@ -22,7 +22,6 @@ struct Settings {
     std::string parameterSalt;
     std::string portalUrl;
     std::string invitationUrl;
-    std::string invitationKey;
     std::string iosJumpId;
     std::string androidJumpScheme;
     std::string socialAppId;

@@ -9,8 +9,7 @@ namespace lagoon {
 namespace {
 
 constexpr int kGiftSource = 1;  // for the analytics
-constexpr long kFreeCoinsPerHour = 33;
-constexpr long kFreeCoinsCeiling = 200;
+constexpr long kFreeCoinsCeiling = GameHelper::kFreeCoinCeiling;
 constexpr long kHoursToCeiling = 6;
 
 bool within(int code, int first, int last) { return code >= first && code <= last; }
@@ -74,7 +73,7 @@ int getCoinsWillGive() {
     const DataClassUser& user = DataManager::sharedManager().user;
     if (user.getExitTime() <= 0) return 0;
     const long hours = std::max<long>(Clock::now() - user.getExitTime(), 0) / 3600;
-    const long accrued = hours >= kHoursToCeiling ? kFreeCoinsCeiling : hours * kFreeCoinsPerHour;
+    const long accrued = hours >= kHoursToCeiling ? kFreeCoinsCeiling : hours * GameHelper::kFreeCoinsPerHour;
     return static_cast<int>(std::clamp(kFreeCoinsCeiling - user.getCoins(), 0L, accrued));
 }
 
