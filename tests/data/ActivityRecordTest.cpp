@@ -17,7 +17,8 @@ protected:
     /// A letter for each item: - not reached, O open, R received, X expired.
     std::string statuses(ActivityType type) {
         std::string letters;
-        for (const Value& entry : info(type)["list"].array()) letters += "-ORX"[IntValueFromString(entry["status"]) + 1];
+        for (const Value& entry : info(type)["list"].array())
+            letters += "-ORX"[IntValueFromString(entry["status"]) + 1];
         return letters;
     }
 
@@ -26,7 +27,9 @@ protected:
         record.levelUp();
     }
 
-    bool isGiven(std::string_view offer) { return json(record.addSpecialOffersGoods(offer))["success"].text() == "1"; }
+    bool isGiven(std::string_view offer) {
+        return json(record.addSpecialOffersGoods(offer))["success"].text() == "1";
+    }
 
     DataClassRunActivity& record = data.runActivity;
 };
@@ -77,7 +80,9 @@ TEST_F(ActivityRecord, PaymentsAddUp) {
 
 TEST_F(ActivityRecord, APrivilegeCardPaysDailyAndEveryPurchaseIsWorthThirtyDays) {
     const auto daysLeft = [&] {
-        return (LongValueFromString(item(SpecialRight, 1)["goods_info"]["intime"]) - Clock::startOfDay(Clock::now())) / kDay;
+        return (LongValueFromString(item(SpecialRight, 1)["goods_info"]["intime"]) -
+                Clock::startOfDay(Clock::now())) /
+               kDay;
     };
     record.purchasedSpecialRight(2);
     EXPECT_EQ(daysLeft(), 30);
@@ -104,12 +109,14 @@ TEST_F(ActivityRecord, OffersAreGivenByTheirRulesAndRunOut) {
     driver().jumpClock(kDay);
     EXPECT_FALSE(isGiven("no_pay1"));
     EXPECT_TRUE(isGiven("no_pay_long"));
-    EXPECT_EQ(LongValueFromString(record.getSpecialOffersExistGoods()["specialOffersno_pay_long"]["intime"]), Clock::now() + 3600);
+    EXPECT_EQ(LongValueFromString(record.getSpecialOffersExistGoods()["specialOffersno_pay_long"]["intime"]),
+              Clock::now() + 3600);
     data.userDefault.setValueForKey("first_charge_by_money", true);
     EXPECT_FALSE(isGiven("no_pay2"));
     EXPECT_TRUE(isGiven("pay_user1"));
 
-    record.saveSpecialOfferInfo(formatText(R"({"data": {"list": [{"status": "0", "intime": "%d"}]}})", Clock::now() + 5));
+    record.saveSpecialOfferInfo(
+        formatText(R"({"data": {"list": [{"status": "0", "intime": "%d"}]}})", Clock::now() + 5));
     EXPECT_FALSE(record.checkSpecialOffersTime());
     driver().jumpClock(6);
     EXPECT_EQ(json(record.getSpecialOfferInfo())["data"]["list"].array()[0]["status"].text(), "-1");
@@ -140,7 +147,8 @@ TEST_F(ActivityRecord, EveryShippedGiftStartsShutCanBeToldApartAndHasAPicture) {
         EXPECT_FALSE(gift.empty());
         for (const GiftItem& part : giftItems(gift)) {
             EXPECT_GT(part.count, 0);
-            EXPECT_TRUE(SpriteFrames::find(GameHelper::propNamneWithTypeAndNumber(part.kind, part.code))) << part.code;
+            EXPECT_TRUE(SpriteFrames::find(GameHelper::propNamneWithTypeAndNumber(part.kind, part.code)))
+                << part.code;
         }
     }
 }

@@ -1,6 +1,6 @@
-#include "data/storage/Cipher.h"
-
 #include <gmock/gmock.h>
+
+#include "data/storage/Cipher.h"
 
 namespace lagoon {
 namespace {

@@ -15,7 +15,8 @@ protected:
     Ref<Node> prompt(const std::vector<GiftItem>& items, bool closable) {
         Scene& scene = *Director::shared().runningScene();
         addButton(scene, MenuItem::create("use_bg.png", "", [this] { ++pressesBelow; }), kButtonBelow);
-        const auto node = scene.addChild(GameHelper::showGiftWithArrary(giftList(items), nullptr, "For you", closable), 1, 42);
+        const auto node = scene.addChild(
+            GameHelper::showGiftWithArrary(giftList(items), nullptr, "For you", closable), 1, 42);
         driver().wait(0.6f);
         return node;
     }
@@ -26,9 +27,16 @@ protected:
 
 TEST_F(Gifts, EachCodeReachesItsStore) {
     const auto& coinNotes = watch(notice::kCoinDidChange);
-    GameHelper::saveGiftData(giftList({GiftItem::coins(300), GiftItem::diamonds(5), {1003, 2, "other"}, {1004, 7, "other"},
-                                       {0, 1, "prop"}, {501, 2, "special_prop"}, {305, 3, "bait"}, {304, 1, "card"},
-                                       {603, 9, "badge"}, {1202, 0, "other"}}),
+    GameHelper::saveGiftData(giftList({GiftItem::coins(300),
+                                       GiftItem::diamonds(5),
+                                       {1003, 2, "other"},
+                                       {1004, 7, "other"},
+                                       {0, 1, "prop"},
+                                       {501, 2, "special_prop"},
+                                       {305, 3, "bait"},
+                                       {304, 1, "card"},
+                                       {603, 9, "badge"},
+                                       {1202, 0, "other"}}),
                              "test");
     EXPECT_EQ(coinNotes.size(), 1u);
     restart();
@@ -38,7 +46,8 @@ TEST_F(Gifts, EachCodeReachesItsStore) {
     EXPECT_EQ(data.user.getDiamondUsageDataById(2)["current_diamond"].text(), "15");
     EXPECT_EQ(data.user.getBulletBags(), 2);
     EXPECT_EQ(data.getEXP(), 7);
-    EXPECT_EQ(JsonParser::stringFromInfo(data.prop.getUnactivatedInfo()), R"({"0":"1","305":"3","501":"2"})" "\n");
+    EXPECT_EQ(JsonParser::stringFromInfo(data.prop.getUnactivatedInfo()), R"({"0":"1","305":"3","501":"2"})"
+                                                                          "\n");
     EXPECT_EQ(data.prop.getATempCard(), 304);
     EXPECT_EQ(data.badgeInfo["badgesCount"]["badge_3"].text(), "1");
     EXPECT_TRUE(data.isSuperWeaponAvailable(SuperWeaponType::BigNet));
@@ -51,7 +60,8 @@ TEST_F(Gifts, OtherCodesGrantNothingAndOnlyCannonsGoUnreported) {
     const auto before = JsonParser::stringFromInfo(data.wrapGameData());
     int records = 0;
     platform::Analytics::setListener([&](const std::string&) { ++records; });
-    for (const int code : {-1, 450, 700, 1000, 1005, 1007, 1300}) GameHelper::saveGiftData(giftList({{code, 1, "other"}}));
+    for (const int code : {-1, 450, 700, 1000, 1005, 1007, 1300})
+        GameHelper::saveGiftData(giftList({{code, 1, "other"}}));
     GameHelper::saveGiftData(Array::of({"not an item", GiftItem{1001, 1, "newWeapon"}.toDictionary()}));
     platform::Analytics::setListener({});
     EXPECT_EQ(JsonParser::stringFromInfo(data.wrapGameData()), before);
@@ -65,7 +75,8 @@ TEST_F(Gifts, FreeCoinsAccrueByTheHourUpToTwoHundred) {
         int coins;
         double hoursAway;
         int due;
-    } cases[]{{150, 0.9, 0}, {150, 1, 33}, {150, 2, 50}, {0, 5.9, 165}, {0, 6, 200}, {199, 10, 1}, {500, 10, 0}, {0, -3, 0}};
+    } cases[]{{150, 0.9, 0}, {150, 1, 33}, {150, 2, 50}, {0, 5.9, 165},
+              {0, 6, 200},   {199, 10, 1}, {500, 10, 0}, {0, -3, 0}};
     for (const auto& [coins, hoursAway, due] : cases) {
         data.user.setCoins(coins);
         data.user.setExitTime(Clock::now() - static_cast<long>(hoursAway * 3600));
@@ -76,7 +87,8 @@ TEST_F(Gifts, FreeCoinsAccrueByTheHourUpToTwoHundred) {
 TEST_F(Gifts, EveryItemPictureIsInASheetThatStaysLoaded) {
     std::set<std::string> pictures;
     for (const char* kind : {"card", "special_prop", "prop", "bait", "gem", "other", "title", "badge"}) {
-        for (int code = 0; code < 1300; ++code) pictures.insert(GameHelper::propNamneWithTypeAndNumber(kind, code));
+        for (int code = 0; code < 1300; ++code)
+            pictures.insert(GameHelper::propNamneWithTypeAndNumber(kind, code));
     }
     pictures.erase("");
     EXPECT_EQ(pictures.size(), 66u);
@@ -89,7 +101,8 @@ TEST_F(Gifts, AClosablePromptBlocksTheScreenUntilItsButtonIsPressed) {
     const auto& closings = watch(notice::kGiftPromptClosed);
     prompt({GiftItem::coins(300), {1004, 70, "other"}, {1, 0, "prop"}}, true);
     EXPECT_EQ(data.getUserCoins(), 200);
-    for (const char* shown : {"For you", "300", "70", "sword_use"}) EXPECT_TRUE(driver().sees(shown)) << shown;
+    for (const char* shown : {"For you", "300", "70", "sword_use"})
+        EXPECT_TRUE(driver().sees(shown)) << shown;
     EXPECT_FALSE(driver().sees("0"));
     driver().wait(5);
     driver().tap(kButtonBelow);
@@ -118,8 +131,11 @@ TEST(GiftLayout, ManyItemsStayOnThePlateWithoutOverlapping) {
         const float side = GiftLayout::kItemWidth * layout.scale - 0.01f;
         for (const Vec2& slot : layout.slots) {
             const Rect box = Rect::around(slot, {side, side});
-            EXPECT_TRUE(GiftLayout::kPlate.contains(box.at(0, 0)) && GiftLayout::kPlate.contains(box.at(1, 1)));
-            const auto touches = [&](Vec2 other) { return box.intersects(Rect::around(other, {side, side})); };
+            EXPECT_TRUE(GiftLayout::kPlate.contains(box.at(0, 0)) &&
+                        GiftLayout::kPlate.contains(box.at(1, 1)));
+            const auto touches = [&](Vec2 other) {
+                return box.intersects(Rect::around(other, {side, side}));
+            };
             EXPECT_EQ(std::ranges::count_if(layout.slots, touches), 1);
         }
     }

@@ -12,7 +12,8 @@ using Identity = PlayerTest;
 
 std::vector<std::string> textsOf(const RecordingActivity::Call& call) {
     std::vector<std::string> texts;
-    for (const platform::ActivityValue& argument : call.arguments) texts.push_back(std::get<std::string>(argument));
+    for (const platform::ActivityValue& argument : call.arguments)
+        texts.push_back(std::get<std::string>(argument));
     return texts;
 }
 
@@ -30,7 +31,8 @@ TEST_F(Identity, AVisitorsKeyIsMadeOnceAndASocialUsersFollowsFromTheId) {
 }
 
 TEST_F(Identity, AnIdCannotNameAFileElsewhere) {
-    for (const std::string& id : {std::string(), std::string("/../x"), std::string("a/b"), std::string("0\0x", 3)}) {
+    for (const std::string& id :
+         {std::string(), std::string("/../x"), std::string("a/b"), std::string("0\0x", 3)}) {
         EXPECT_EQ(identity.getGameFileFullPath(id), "");
         EXPECT_FALSE(DataManager::readFile(id));
         EXPECT_EQ(GameHelper::getUserAvatarFilePath(id), "");

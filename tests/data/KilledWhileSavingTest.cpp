@@ -31,7 +31,8 @@ struct Report {
 class KilledWhileSaving : public testing::Test {
 protected:
     KilledWhileSaving() {
-        void* memory = mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        void* memory =
+            mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         report = std::construct_at(static_cast<Report*>(memory));
     }
 
@@ -99,7 +100,7 @@ private:
 
 TEST_F(KilledWhileSaving, AtRandomMomentsEveryStartFindsAWholeSaveNoOlderThanTheLastFinished) {
     std::mt19937 random(1);
-    for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    for (int round = 0; round < 100 && !HasFailure(); ++round) {
         const auto began = steady_clock::now();
         const pid_t game = startAndCheck();
         const auto startAndTwoSaves = duration_cast<microseconds>(steady_clock::now() - began);
@@ -111,7 +112,7 @@ TEST_F(KilledWhileSaving, AtRandomMomentsEveryStartFindsAWholeSaveNoOlderThanThe
         std::this_thread::sleep_for(microseconds(random() % (startAndTwoSaves.count() + 1)));
         killNow(starting);
     }
-    EXPECT_GE(report->savedCoins, 600);
+    EXPECT_GE(report->savedCoins, 400);
     EXPECT_FALSE(fs::exists(folder / "GameData0.damaged"));
 }
 

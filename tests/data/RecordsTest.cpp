@@ -68,7 +68,8 @@ TEST_F(Records, SettingsAndTheTypedStore) {
 
     EXPECT_EQ(data.config.getMusicVolume(), 1);
     EXPECT_EQ(data.config.getEffectVolume(), 0.5f);
-    for (const auto type : {InterfaceDes, IconTitle, RemindActivity}) EXPECT_TRUE(data.config.getBoolForType(type));
+    for (const auto type : {InterfaceDes, IconTitle, RemindActivity})
+        EXPECT_TRUE(data.config.getBoolForType(type));
     for (const auto type : {ScreenShot, RemindLotto}) EXPECT_FALSE(data.config.getBoolForType(type));
     EXPECT_EQ(data.userDefault.getLongValueForKey("text", 7), 1234);
     EXPECT_EQ(data.userDefault.getLongValueForKey("absent", 7), 7);
@@ -121,7 +122,9 @@ TEST_F(Records, TheLevelUpBoxIsMadeOnDemandAndEachNextOneIsALevelHigher) {
 
 TEST_F(Records, PointsOpenDailyChestsAndANewDayShutsThem) {
     const auto& sparkles = watch(notice::kShowBuildParticle);
-    const auto status = [&](int chest) { return data.dailyMission.getRewardData()["awards"].dictionary()[chest]["status"].text(); };
+    const auto status = [&](int chest) {
+        return data.dailyMission.getRewardData()["awards"].dictionary()[chest]["status"].text();
+    };
     data.dailyMission.setAllPoint(45);
     data.dailyMission.setRewardHaveGetStatus(1);
     EXPECT_EQ(sparkles.back()["enable"].text(), "1");
@@ -164,7 +167,8 @@ TEST_F(Records, FreeCannonsComeWithTheirLevelAndOthersAreBought) {
     restart();
 
     EXPECT_THAT(numbers(weapons.getUnLockWeaponArray(), "code"), ElementsAre(1401, 1426, 1408, 1419));
-    EXPECT_THAT(numbers(weapons.getNewWeaponData(), "code"), ElementsAre(1401, 1423, 1413, 1420, 1410, 1416, 1419, 1407, 1426, 1408));
+    EXPECT_THAT(numbers(weapons.getNewWeaponData(), "code"),
+                ElementsAre(1401, 1423, 1413, 1420, 1410, 1416, 1419, 1407, 1426, 1408));
     EXPECT_EQ(weapons.getLastWeaponType(), WeaponCode::Twin);
     EXPECT_EQ(weapons.getWeaponTypeForProp(), WeaponCode::None);
 }

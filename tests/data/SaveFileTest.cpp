@@ -32,13 +32,18 @@ private:
 class SaveFileTest : public PlayerTest {
 protected:
     std::string path() const { return identity.getGameFileFullPath(identity.getFetionUserID()); }
-    std::string encrypted(std::string_view text) const { return *DataManager::tripleEncrypt(identity.getUniqueID(), text); }
-    Dictionary onDisk() const { return json(*DataManager::tripleDecrypt(identity.getUniqueID(), *Files::read(path()))); }
+    std::string encrypted(std::string_view text) const {
+        return *DataManager::tripleEncrypt(identity.getUniqueID(), text);
+    }
+    Dictionary onDisk() const {
+        return json(*DataManager::tripleDecrypt(identity.getUniqueID(), *Files::read(path())));
+    }
 
     void openssl(std::string_view direction, const std::string& from, const std::string& to) const {
         const auto hex = [](std::string_view bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); };
-        const std::string command = fmt::format("openssl enc {} -des-ede3-cbc -a -K {} -iv {} -in '{}' -out '{}'", direction,
-                                                hex(identity.getUniqueID().substr(0, 24)), hex("90817263"), from, to);
+        const std::string command =
+            fmt::format("openssl enc {} -des-ede3-cbc -a -K {} -iv {} -in '{}' -out '{}'", direction,
+                        hex(identity.getUniqueID().substr(0, 24)), hex("90817263"), from, to);
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 };
@@ -64,7 +69,8 @@ TEST_F(SaveFileTest, OpensslOpensOursAndWeOpenItsOwn) {
     const std::string plain = Files::writableDirectory() + "plain.json";
     openssl("-d", path(), plain);
     const std::string text = Files::read(plain).value_or("");
-    EXPECT_THAT(text, testing::AllOf(testing::StartsWith("{\"badgeChangeInfo\":{"), testing::EndsWith("}\n")));
+    EXPECT_THAT(text,
+                testing::AllOf(testing::StartsWith("{\"badgeChangeInfo\":{"), testing::EndsWith("}\n")));
     EXPECT_EQ(json(text)["userInfo"]["coins"].text(), "200");
 
     restart([&] {
@@ -89,8 +95,12 @@ TEST_F(SaveFileTest, KeepsSectionsItDoesNotKnowAndNeverGainsTheTwoPassingOnes) {
 TEST_F(SaveFileTest, AnUnusableSaveIsSetAsideAndNeverOverAnEarlierOne) {
     const std::string good = *Files::read(path());
     const std::vector<std::string> unusable{
-        good.substr(0, good.size() / 2), "not even Base64 \xff", encrypted("[1, 2]"), encrypted("null"),
-        encrypted(std::string(5000, '[')), *DataManager::tripleEncrypt("the key of another installation", "{}")};
+        good.substr(0, good.size() / 2),
+        "not even Base64 \xff",
+        encrypted("[1, 2]"),
+        encrypted("null"),
+        encrypted(std::string(5000, '[')),
+        *DataManager::tripleEncrypt("the key of another installation", "{}")};
     for (const std::string& content : unusable) {
         data.offsetUserCoins(1);
         restart([&] { Files::write(path(), content); });
@@ -169,7 +179,9 @@ TEST_F(SaveFileTest, AKeyMadeOnAFullDiskIsStoredBeforeTheSaveThatNeedsIt) {
     disk.reset();
     data.saveGameData();
 
-    const auto holdsKey = [&](const fs::path& file) { return Files::read(file.string())->find(identity.getUniqueID()) != std::string::npos; };
+    const auto holdsKey = [&](const fs::path& file) {
+        return Files::read(file.string())->find(identity.getUniqueID()) != std::string::npos;
+    };
     EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(Files::writableDirectory()), holdsKey));
     EXPECT_TRUE(onDisk().contains("userInfo"));
 }

@@ -33,7 +33,8 @@ TEST_F(UserRecord, EveryFieldSurvivesARestart) {
     EXPECT_EQ(user.getCompensationData()[0]["date"].text(), "20260114120000");
     EXPECT_EQ(user.maxIncome(), 90);
     const Dictionary usage = user.getDiamondUsageDataById(18);
-    EXPECT_THAT(usage.keys(), testing::UnorderedElementsAre("diamond", "is_reduce", "type", "data", "time", "current_diamond", "platform"));
+    EXPECT_THAT(usage.keys(), testing::UnorderedElementsAre("diamond", "is_reduce", "type", "data", "time",
+                                                            "current_diamond", "platform"));
     EXPECT_EQ(usage["type"].text(), "no_type");
     EXPECT_EQ(usage["current_diamond"].text(), "7");
 }
@@ -61,7 +62,8 @@ TEST_F(UserRecord, LevelsCostExperienceAndRaiseTheMultiple) {
     EXPECT_EQ(user.getLevel(), 6);
     EXPECT_EQ(user.getEXP(), 0);
 
-    const std::map<int, int> multiples{{1, 1}, {2, 2}, {3, 2}, {4, 5}, {7, 5}, {10, 10}, {13, 20}, {16, 30}, {18, 50}, {22, 100}, {23, 1000}};
+    const std::map<int, int> multiples{{1, 1},   {2, 2},   {3, 2},   {4, 5},    {7, 5},    {10, 10},
+                                       {13, 20}, {16, 30}, {18, 50}, {22, 100}, {23, 1000}};
     for (const auto& [level, multiple] : multiples) {
         user.setLevel(level);
         EXPECT_EQ(user.getMaxMultiple(), multiple) << level;
@@ -117,7 +119,8 @@ TEST_F(UserRecord, TheAccountIsKeptForEachUserAndItsKeyNeverInClear) {
     KeyValueStore& store = KeyValueStore::shared();
     EXPECT_EQ(store.getText("fish_id_0"), "42");
     EXPECT_EQ(store.getText("0_uploade_time"), "1234");
-    EXPECT_EQ(DataManager::tripleDecrypt("cfcd208495d565ef66e7dff9f98764da", store.getText("user_key_0")), "top secret");
+    EXPECT_EQ(DataManager::tripleDecrypt("cfcd208495d565ef66e7dff9f98764da", store.getText("user_key_0")),
+              "top secret");
     EXPECT_EQ(data.getUserKey(), "top secret");
 
     store.setText("user_key_0", "damaged");

@@ -36,13 +36,19 @@ private:
 
 TEST(Broadcast, PassesAreCountedOrFillATime) {
     using enum Broadcast::PlayType;
-    for (const auto& [type, value, passes] : {std::tuple{Passes, 3, 3}, {Passes, 0, 1}, {Seconds, 10, 3}, {Seconds, 8, 2}, {Seconds, -5, 1}, {Once, 9, 1}}) {
+    for (const auto& [type, value, passes] : {std::tuple{Passes, 3, 3},
+                                              {Passes, 0, 1},
+                                              {Seconds, 10, 3},
+                                              {Seconds, 8, 2},
+                                              {Seconds, -5, 1},
+                                              {Once, 9, 1}}) {
         EXPECT_EQ((Broadcast{.playType = type, .playValue = value}.passes(4)), passes) << value;
     }
 }
 
 TEST_F(BroadcastBoard, ShowsScheduledOnesByLevelAndNoneTwiceInTenMinutes) {
-    start(R"([[{"id": "a", "content": "first", "level": 1}, {"id": "b", "content": "last", "level": 9}], [], [],
+    start(
+        R"([[{"id": "a", "content": "first", "level": 1}, {"id": "b", "content": "last", "level": 9}], [], [],
               [{"id": "s", "content": "scheduled", "grade": 0, "level": 5}, {"id": "x", "content": "no line"}]])");
     EXPECT_THAT(textsDuring(590), ElementsAre("first", "scheduled", "last"));
     EXPECT_THAT(textsDuring(90), ElementsAre("first", "last"));
@@ -52,7 +58,8 @@ TEST_F(BroadcastBoard, ShowsScheduledOnesByLevelAndNoneTwiceInTenMinutes) {
 
 TEST_F(BroadcastBoard, KeepsAskingWhateverTheReplyUntilItIsEnded) {
     start("[]");
-    for (const char* reply : {"oops", R"({"data": {"delay_time": 30, "notices": [[{"id": "a", "content": "alone"}]]}})"}) {
+    for (const char* reply :
+         {"oops", R"({"data": {"delay_time": 30, "notices": [[{"id": "a", "content": "alone"}]]}})"}) {
         server.answer("notice.php", {reply});
         play(31);
     }
@@ -72,8 +79,10 @@ TEST_F(BroadcastBoard, UploadsLotteryWinsAndDropsOtherEvents) {
         {"type": "lottery", "class": "goldfish", "code": "1001", "value": "50"},
         {"type": "lottery", "class": "levelup", "code": "1002", "value": "5"}]})")["events"]);
     settle();
-    EXPECT_THAT(queries("notice.php"), ElementsAre(testing::_, "fh_id=4711&ac=send_notice&type=lottery&class=goldfish&id=1001&num=50",
-                                                   EndsWith("class=levelup&id=1002&num=5")));
+    EXPECT_THAT(
+        queries("notice.php"),
+        ElementsAre(testing::_, "fh_id=4711&ac=send_notice&type=lottery&class=goldfish&id=1001&num=50",
+                    EndsWith("class=levelup&id=1002&num=5")));
     EXPECT_TRUE(data.broadcast.getUserEventData().empty());
 }
 

@@ -20,7 +20,8 @@ protected:
     }
 
     static void claim(int index, bool succeeds) {
-        CompensationController::getResponse(succeeds ? R"({"code": 0})" : R"({"code": 1})", index, index == 2);
+        CompensationController::getResponse(succeeds ? R"({"code": 0})" : R"({"code": 1})", index,
+                                            index == 2);
     }
 
     const std::vector<Value>& grants = watch(notice::kCompensationReceived);
@@ -29,7 +30,8 @@ protected:
 TEST_F(Compensation, ValidItemsAreAddedUpAndGrantedOnce) {
     for (const int index : {0, 1, 2}) claim(index, true);
     ASSERT_EQ(grants.size(), 1u);
-    EXPECT_THAT(giftItems(grants[0]["data"].array()), ElementsAre(GiftItem::coins(200), GiftItem{105, 1, "card"}));
+    EXPECT_THAT(giftItems(grants[0]["data"].array()),
+                ElementsAre(GiftItem::coins(200), GiftItem{105, 1, "card"}));
     EXPECT_EQ(data.getUserCoins(), 400);
 }
 

@@ -8,17 +8,19 @@ using testing::ElementsAre;
 
 constexpr int kMobileMarket = 0, kAlipay = 1, kUnicom = 3;
 constexpr int kDiamondPack = 0;  // 500 diamonds
-constexpr int kCoinPack = 7;     // 24,000 coins
+constexpr int kLargerPack = 1;   // 1,100
 
 class OrderValidation : public ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        data.addOrder(kCoinPack, "coins", 2, "old", 0);
+        data.addOrder(kLargerPack, "more diamonds", 2, "old", 0);
         data.addOrder(kDiamondPack, "diamonds", 1, "new", 0);
     }
 
-    void answerWithStatus(int status) { server.answer("receipt.php", {formatText(R"({"code": 0, "data": {"verify_status": %d}})", status)}); }
+    void answerWithStatus(int status) {
+        server.answer("receipt.php", {formatText(R"({"code": 0, "data": {"verify_status": %d}})", status)});
+    }
     bool isPending(std::string_view order) { return data.getProductIndexByOrderId(order) >= 0; }
     int checks() const { return static_cast<int>(server.requests("receipt.php").size()); }
 };
@@ -34,7 +36,8 @@ TEST_F(OrderValidation, AConfirmedPaymentIsCreditedOnce) {
     play(1);
     EXPECT_TRUE(shows("validate_succeeded"));
     play(10);
-    EXPECT_THAT(queries("receipt.php"), ElementsAre("fh_id=4711&trade_no=new&order_id=mm%261&trade_id=empty&order_type=1&id=1"));
+    EXPECT_THAT(queries("receipt.php"),
+                ElementsAre("fh_id=4711&trade_no=new&order_id=mm%261&trade_id=empty&order_type=1&id=1"));
     EXPECT_EQ(data.getUserDiamonds(), 510);
     EXPECT_TRUE(!isPending("new") && isPending("old"));
 }
@@ -46,8 +49,7 @@ TEST_F(OrderValidation, CreditAtOnceGoesToTheOrderThatWasPaid) {
 
     platform::Analytics::setConfigParam("3EB83C56E1BF4099", "1");
     http.validateResult("old", "trade", kUnicom);
-    EXPECT_EQ(data.getUserCoins(), 200 + 2 * 24'000);
-    EXPECT_EQ(data.getUserDiamonds(), 10);
+    EXPECT_EQ(data.getUserDiamonds(), 10 + 2 * 1100);
     EXPECT_TRUE(isPending("new") && !isPending("old"));
 }
 
@@ -88,7 +90,7 @@ TEST_F(OrderValidation, ARefusedOrderGoesAndTheNextIsLookedAt) {
     EXPECT_TRUE(!isPending("new") && isPending("old"));
     play(3);
     EXPECT_FALSE(isPending("old")) << "it was never paid";
-    EXPECT_EQ(data.getUserCoins(), 200);
+    EXPECT_EQ(data.getUserDiamonds(), 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
 #include "foundation/text/JsonParser.h"
+#include "platform/Analytics.h"
 #include "support/ServerTest.h"
 
 namespace lagoon {
@@ -17,13 +18,15 @@ TEST(CanonicalQuery, IsSortedAndKeepsTheServersOddities) {
         {"&b=1&&k&a=1=2", "&a=1&b=1"},
         {"b=1&B=2&flag", "&B=2&b=1&flag="},
     };
-    for (const auto& [query, canonical] : cases) EXPECT_EQ(HttpManager::sortRequestStr(query), canonical) << query;
+    for (const auto& [query, canonical] : cases)
+        EXPECT_EQ(HttpManager::sortRequestStr(query), canonical) << query;
     EXPECT_FALSE(HttpManager::sortRequestStr(""));
 }
 
 TEST(ServerReply, IsLegalByItsShapeAlone) {
     EXPECT_TRUE(HttpManager::isSignatureLegal(R"({"code": 5, "data": {}})"));
-    for (const char* reply : {"", "<html>", "[]", "null", R"({"code": 0})", R"({"data": []})", R"({"data": "x"})"}) {
+    for (const char* reply :
+         {"", "<html>", "[]", "null", R"({"code": 0})", R"({"data": []})", R"({"data": "x"})"}) {
         EXPECT_FALSE(HttpManager::isSignatureLegal(reply)) << reply;
     }
 }
@@ -31,7 +34,8 @@ TEST(ServerReply, IsLegalByItsShapeAlone) {
 TEST_F(Requests, TheAccountIsAskedForWithTheDevicesIdAndThenSignsEveryCall) {
     http.exchangeGive("early", keep);
     signUp();
-    EXPECT_THAT(queries(""), ElementsAre("uuid=" + data.getDeviceUniqueID() + "&isNewUser=1&channel_id=10025&user_id=0"));
+    EXPECT_THAT(queries(""),
+                ElementsAre("uuid=" + data.getDeviceUniqueID() + "&isNewUser=1&channel_id=10025&user_id=0"));
     EXPECT_TRUE(replies.empty());
     EXPECT_EQ(GameHelper::getLoginHash(), "");
 
@@ -39,7 +43,8 @@ TEST_F(Requests, TheAccountIsAskedForWithTheDevicesIdAndThenSignsEveryCall) {
     EXPECT_TRUE(replies.empty());
     settle();
     const LoopbackServer::Request request = server.requests().back();
-    EXPECT_EQ(request.method + " " + request.script + " " + request.query, "POST challenge_rank.php fh_id=4711&ac=list&challenge_type=2");
+    EXPECT_EQ(request.method + " " + request.script + " " + request.query,
+              "POST challenge_rank.php fh_id=4711&ac=list&challenge_type=2");
     EXPECT_EQ(request.params.at("timestamp"), std::to_string(Clock::now()));
     EXPECT_EQ(request.signature, LoopbackServer::Signature::Valid);
     EXPECT_THAT(replies, ElementsAre(R"({"code":0,"data":{"success":1}})"));
@@ -48,7 +53,7 @@ TEST_F(Requests, TheAccountIsAskedForWithTheDevicesIdAndThenSignsEveryCall) {
 TEST_F(Requests, TheServerNoticesAWrongKey) {
     signUp();
     LoopbackServer other("another secret!!");
-    platform::Settings::current().serverUrl = other.rootUrl();
+    platform::Analytics::setConfigParam("KvGiftCodeUrl", other.rootUrl());
     http.updateTimerGoods(keep);
     settle();
     EXPECT_EQ(other.wrongSignatures(), 1);
@@ -72,16 +77,22 @@ TEST_F(Requests, EachFormOfCallArrivesAsTheServerExpectsIt) {
     data.badgeChangeInfo.set("item_2", "1");
     data.updateValueOfBadgeChangedItem();
     const std::pair<std::function<void()>, std::string> calls[]{
-        {[&] { http.uploadPurchaseOrder("store", "3", "G", "D", keep); }, "sync_order.php platform=store&order_id=3&order_date=D&goods_id=G"},
+        {[&] { http.uploadPurchaseOrder("store", "3", "G", "D", keep); },
+         "sync_order.php platform=store&order_id=3&order_date=D&goods_id=G"},
         {[&] { http.getBuyWeaponInfo(1407, keep); }, "newWeapon.php ac=getConsume&weaponId=1407"},
-        {[&] { http.getfetionFriendsInfo(friends, keep); }, "onlineFight.php ac=getFightFriendRank&friends=WyI3Il0K"},
+        {[&] { http.getfetionFriendsInfo(friends, keep); },
+         "onlineFight.php ac=getFightFriendRank&friends=WyI3Il0K"},
         {[&] { http.InvientFriend(friends, keep); }, "friendGift.php ac=getInviteList&friends=WyI3Il0K"},
-        {[&] { http.getOnlineFightFriendList(friends, keep); }, "onlineFight.php ac=getFightFriendList&friends=WyI3Il0K"},
-        {[&] { http.getOnlineFightRoom("1", "2", keep); }, "onlineFight.php ac=getRoom&fh_id=1&rival_fh_id=2"},
+        {[&] { http.getOnlineFightFriendList(friends, keep); },
+         "onlineFight.php ac=getFightFriendList&friends=WyI3Il0K"},
+        {[&] { http.getOnlineFightRoom("1", "2", keep); },
+         "onlineFight.php ac=getRoom&fh_id=1&rival_fh_id=2"},
         {[&] { http.receiveRankingRewardsWithType(9, keep); }, "reward.php ac=get_reward&type="},
-        {[&] { http.validateIAP("o", "r+", "t", true, keep); }, "receipt.php order_id=o&transaction_id=t&restore=1&receipt=r%2B"},
+        {[&] { http.validateIAP("o", "r+", "t", true, keep); },
+         "receipt.php order_id=o&transaction_id=t&restore=1&receipt=r%2B"},
         {[&] { http.updataBadgeChange(keep); },
-         "badge.php ac=sync_user_badges_x&white_whale=0&blue_whale=0&gold_whale=0&ex_exp=0&ex_gold=0&ex_energy=80"},
+         "badge.php "
+         "ac=sync_user_badges_x&white_whale=0&blue_whale=0&gold_whale=0&ex_exp=0&ex_gold=0&ex_energy=80"},
     };
     for (const auto& [call, expected] : calls) {
         call();
@@ -94,22 +105,28 @@ TEST_F(Requests, EachFormOfCallArrivesAsTheServerExpectsIt) {
     EXPECT_EQ(replies.size(), std::size(calls));
 }
 
-TEST_F(Requests, WithoutANetworkOrAServerOnlyAWaitingPlayerIsTold) {
+TEST_F(Requests, WithoutANetworkOnlyAWaitingPlayerIsTold) {
     signUp();
-    const std::function<void()> outages[]{[&] { setOnline(false); }, [&] {
-                                              setOnline(true);
-                                              platform::Settings::current().serverUrl = "";
-                                          }};
-    for (const auto& outage : outages) {
-        outage();
-        http.updateTimerGoods(keep);
-        EXPECT_THAT(std::exchange(replies, {}), ElementsAre(""));
-        EXPECT_FALSE(shows("refresh_waiting"));
-        http.submitGiftCode("code", {});
-        EXPECT_TRUE(shows("refresh_waiting"));
-        driver().wait(3);
-    }
+    setOnline(false);
+    http.updateTimerGoods(keep);
+    EXPECT_THAT(replies, ElementsAre(""));
+    EXPECT_FALSE(shows("refresh_waiting"));
+    http.submitGiftCode("code", {});
+    EXPECT_TRUE(shows("refresh_waiting"));
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+using WithoutAServer = PlayerTest;
+
+TEST_F(WithoutAServer, BackgroundCallsAreSilentAndTheQueuesKeepTheirRecords) {
+    data.setFishID("from the days of a server");
+    identity.checkServerVisitorFishID("0");
+    HttpManager::sharedManager().uploadLoop();
+    driver().settleNetwork();
+    EXPECT_FALSE(shows("refresh_waiting"));
+    driver().wait(120);
+    EXPECT_TRUE(data.coinInfo.hasRecordsToUpload());
+    EXPECT_FALSE(data.user.isDiamondUsageDataEmpty());
 }
 
 TEST_F(Requests, TheLoadingIndicatorGoesWhateverBecomesOfTheCallback) {
@@ -144,16 +161,20 @@ TEST_F(Requests, ActivitiesAreAnsweredOnTheDevice) {
 
 TEST_F(Requests, AReplysSignatureNestsThoseOfItsContainers) {
     const std::string list = HttpManager::computeSignature("&0=x&1=y", true);
-    EXPECT_EQ(HttpManager::computeResponseSignature(R"({"data": {"b": ["x", "y"], "a": 1, "c": [], "fh_signature": "s"}})", true),
+    EXPECT_EQ(HttpManager::computeResponseSignature(
+                  R"({"data": {"b": ["x", "y"], "a": 1, "c": [], "fh_signature": "s"}})", true),
               HttpManager::computeSignature("&a=1&b=" + list, true));
 }
 
 TEST_F(Requests, BadRepliesChangeNothingButTheFailureCounts) {
     std::string manyMembers = R"({"list": {)";
     for (int member = 0; member < 100'000; ++member) manyMembers += formatText(R"("%d": 1,)", member);
-    const LoopbackServer::Reply badReplies[]{
-        {""}, {"<h1>Bad Gateway</h1>", 502}, {std::string(17 << 20, ' ')}, {std::string(100'000, '[')},
-        {manyMembers + R"("last": 1}})"}, {R"({"code": {}, "data": [{"fh_id": "1"}]})"}};
+    const LoopbackServer::Reply badReplies[]{{""},
+                                             {"<h1>Bad Gateway</h1>", 502},
+                                             {std::string(17 << 20, ' ')},
+                                             {std::string(100'000, '[')},
+                                             {manyMembers + R"("last": 1}})"},
+                                             {R"({"code": {}, "data": [{"fh_id": "1"}]})"}};
     signUp();
     data.user.addCoinsForSingleBullet(9);
 

@@ -58,7 +58,8 @@ TEST_F(SocialLogin, ABackupMadeHereIsInstalledOnAnotherDevice) {
 
     identity.checkGameFileUpdate();
     settle();
-    EXPECT_THAT(queries("userData.php").back(), testing::EndsWith("getLastTime")) << "our own backup is not fetched";
+    EXPECT_THAT(queries("userData.php").back(), testing::EndsWith("getLastTime"))
+        << "our own backup is not fetched";
 
     restart([&] {
         Files::remove(identity.getGameFileFullPath("77"));
@@ -73,7 +74,8 @@ TEST_F(SocialLogin, ABackupMadeHereIsInstalledOnAnotherDevice) {
 
 TEST_F(SocialLogin, TheBackupTimeIsReadFromAReplyInPiecesAndOneUploadRunsAtATime) {
     logIn();
-    server.answer("userData.php", {.body = R"({"code": 0, "data": {"time": "1800000001"}})", .inPieces = true});
+    server.answer("userData.php",
+                  {.body = R"({"code": 0, "data": {"time": "1800000001"}})", .inPieces = true});
     data.upLoadeZipFileGameData();
     data.upLoadeZipFileGameData();
     settle();
@@ -103,7 +105,8 @@ TEST_F(SocialLogin, ABadBackupLeavesTheSaveAsItWas) {
 }
 
 TEST_F(SocialLogin, TheServersIdCannotNameAFileElsewhere) {
-    server.answer("request_code.php", {R"({"data": {"fh_id": "x/../victim", "user_key": "loopback-user-key"}})"});
+    server.answer("request_code.php",
+                  {R"({"data": {"fh_id": "x/../victim", "user_key": "loopback-user-key"}})"});
     std::filesystem::create_directory(Files::writableDirectory() + "x");
     Files::write(Files::writableDirectory() + "victim.zip", "precious");
     logIn();
@@ -150,13 +153,15 @@ TEST_F(SocialLogin, ALoginElsewhereStopsAllCallsUntilThePlayerLogsInAgain) {
 }
 
 TEST_F(SocialLogin, TheInvitationLinkCarriesATimedToken) {
-    for (const char* setting : {"invitation_url=https://invite.example/jump", "invitation_salt=salt", "ios_jump_id=i",
-                                "android_jump_scheme=a", "social_app_id=9"}) {
+    for (const char* setting : {"invitation_url=https://invite.example/jump", "invitation_salt=salt",
+                                "ios_jump_id=i", "android_jump_scheme=a", "social_app_id=9"}) {
         EXPECT_FALSE(platform::Settings::current().assign(setting));
     }
     const std::string key = "time=1768392000&token=" + UtilString::stringMD5("salt1768392000");
-    EXPECT_EQ(identity.getJumpUrl(), "https://invite.example/jump?gamecenterKey=" + UtilString::base64Encode(key) + "&pf=invite&inviteId=0&gameData=" +
-                                         UtilString::base64Encode("iosJumpParam=i://&androidJumpParam=a://9&gameInfo="));
+    EXPECT_EQ(identity.getJumpUrl(),
+              "https://invite.example/jump?gamecenterKey=" + UtilString::base64Encode(key) +
+                  "&pf=invite&inviteId=0&gameData=" +
+                  UtilString::base64Encode("iosJumpParam=i://&androidJumpParam=a://9&gameInfo="));
 }
 
 }  // namespace

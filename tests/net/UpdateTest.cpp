@@ -14,12 +14,14 @@ using testing::ElementsAre;
 class Updates : public ServerTest {
 protected:
     void offerVersion(const char* url, bool forced) {
-        data.versionUpdate.setVersionUpdateData({{"need_update", "1"}, {"show_update", "2"}, {"force_update", forced ? "1" : "0"}, {"url", url}});
+        data.versionUpdate.setVersionUpdateData(
+            {{"need_update", "1"}, {"show_update", "2"}, {"force_update", forced ? "1" : "0"}, {"url", url}});
         VersionUpdateController& versions = VersionUpdateController::sharedController();
         versions.initData();
         ASSERT_TRUE(versions.shouldShowUpgradeDialog() && !versions.shouldShowUpgradeButton());
         Director::shared().runningScene()->addChild(versions.generateUpdateDialog(
-            versions.isForceUpdate(), [this](const Dictionary& answer) { keep(answer["upgrade_button_type"].text()); }));
+            versions.isForceUpdate(),
+            [this](const Dictionary& answer) { keep(answer["upgrade_button_type"].text()); }));
     }
 };
 
@@ -47,8 +49,11 @@ TEST_F(Updates, AStringTableIsRecordedOnlyOnceItHasComeWhole) {
     const std::string path = Files::writableDirectory() + "localize/en.plist";
     platform::Analytics::setConfigParam(
         "localizedFileUpdateUrl",
-        fmt::format(R"({{"timestamp": 50, "data": [{{"language": "cn", "url": "{0}cn"}}, {{"language": "EN", "url": "{0}en"}}]}})", server.rootUrl()));
-    for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{"Not found", 404}, {""}, {"table"}, {"never asked for"}}) {
+        fmt::format(
+            R"({{"timestamp": 50, "data": [{{"language": "cn", "url": "{0}cn"}}, {{"language": "EN", "url": "{0}en"}}]}})",
+            server.rootUrl()));
+    for (const LoopbackServer::Reply& reply :
+         {LoopbackServer::Reply{"Not found", 404}, {""}, {"table"}, {"never asked for"}}) {
         server.answer("en", reply);
         LocalizeFileDownload::getInstance().init();
         settle();

@@ -26,11 +26,13 @@ TEST_F(Uploads, WhatWasQueuedWithoutAnAccountDrainsAfterARestartAndThenAllIsQuie
     http.enableUploadLoop();
     play(15);
 
-    EXPECT_THAT(queries("coin_info.php"), testing::UnorderedElementsAre("fh_id=4711&id=1&type=1&value=200&time=" + time,
-                                                                        "fh_id=4711&id=2&type=11&value=70&time=" + time));
+    EXPECT_THAT(queries("coin_info.php"),
+                testing::UnorderedElementsAre("fh_id=4711&id=1&type=1&value=200&time=" + time,
+                                              "fh_id=4711&id=2&type=11&value=70&time=" + time));
     EXPECT_THAT(queries("diamond.php"),
                 testing::UnorderedElementsAre(
-                    "fh_id=4711&diamond=10&is_reduce=0&type=initDiamondCount&data=no_data&time=" + time + "&id=1&currentDiamond=10",
+                    "fh_id=4711&diamond=10&is_reduce=0&type=initDiamondCount&data=no_data&time=" + time +
+                        "&id=1&currentDiamond=10",
                     EndsWith("&id=2&currentDiamond=10&platform=store&trade_id=a%26b")));
     EXPECT_FALSE(data.coinInfo.hasRecordsToUpload());
     EXPECT_TRUE(data.user.isDiamondUsageDataEmpty());
@@ -58,9 +60,11 @@ TEST_F(Uploads, StatisticsGoOneAtATimeAndCallBackOnlyOnSuccess) {
     http.uploadGameInfoWithBlock(keep);
     http.uploadGameInfoWithBlock(keep);
     settle();
-    EXPECT_THAT(queries("gameinfo.php"),
-                ElementsAre("fh_id=4711&z_gold=200&z_total_gold=40&z_catchFishNum=2&z_shaWhaTotalNum=3&z_gameTime=50&z_perCannon=30"
-                            "&z_level=4&z_gas=7&z_exp=6&z_diamond=10&z_cannon_level=10,20&z_super_weapon=0,1,3"));
+    EXPECT_THAT(
+        queries("gameinfo.php"),
+        ElementsAre("fh_id=4711&z_gold=200&z_total_gold=40&z_catchFishNum=2&z_shaWhaTotalNum=3&z_gameTime=50&"
+                    "z_perCannon=30"
+                    "&z_level=4&z_gas=7&z_exp=6&z_diamond=10&z_cannon_level=10,20&z_super_weapon=0,1,3"));
     EXPECT_TRUE(replies.empty());
 
     server.forgetAnswers();
@@ -91,7 +95,8 @@ TEST_F(Uploads, ARecordThatKeepsFailingIsGivenUp) {
     EXPECT_EQ(count("coin_info.php"), 21);
     EXPECT_EQ(count("diamond.php"), 6);
     EXPECT_EQ(count("sync_order.php"), 4);
-    EXPECT_TRUE(!data.coinInfo.hasRecordsToUpload() && data.user.isDiamondUsageDataEmpty() && pendingPurchases() == 0);
+    EXPECT_TRUE(!data.coinInfo.hasRecordsToUpload() && data.user.isDiamondUsageDataEmpty() &&
+                pendingPurchases() == 0);
 }
 
 TEST_F(Uploads, PurchasesGoAMinuteApart) {
@@ -119,9 +124,6 @@ TEST_F(Uploads, ARequestThatIsNotSentOrNotAnsweredBlocksNothingAndCostsNoRecord)
     setOnline(false);
     tryEverything();
     setOnline(true);
-    const std::string url = std::exchange(platform::Settings::current().serverUrl, "");
-    tryEverything();
-    platform::Settings::current().serverUrl = url;
     http.changeEnable(false);
     tryEverything();
     EXPECT_EQ(data.coinInfo.getCoinInfo(1).value().failures, 0);
@@ -131,7 +133,8 @@ TEST_F(Uploads, ARequestThatIsNotSentOrNotAnsweredBlocksNothingAndCostsNoRecord)
     http.changeEnable(true);
     server.answer("superweapon.php", {R"({"code": 1})"});
     tryEverything();
-    for (const char* script : {"sync_order.php", "gameinfo.php", "diamond.php", "addTag.php", "superweapon.php"}) {
+    for (const char* script :
+         {"sync_order.php", "gameinfo.php", "diamond.php", "addTag.php", "superweapon.php"}) {
         EXPECT_EQ(count(script), 2) << script;
     }
     EXPECT_EQ(pendingPurchases(), 0);

@@ -75,7 +75,8 @@ void write(const Reply& reply, httplib::Response& response) {
     if (!reply.inPieces) return response.set_content(reply.body, "application/octet-stream");
     response.set_chunked_content_provider(
         "application/octet-stream", [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
-            if (offset < body.size()) return sink.write(&body[offset], std::min(kPieceBytes, body.size() - offset));
+            if (offset < body.size())
+                return sink.write(&body[offset], std::min(kPieceBytes, body.size() - offset));
             sink.done();
             return true;
         });
@@ -126,13 +127,15 @@ private:
     Request read(const httplib::Request& in) const {
         const std::size_t mark = in.target.find('?');
         const std::string query = mark == std::string::npos ? "" : in.target.substr(mark + 1);
-        Request request{.method = in.method, .script = in.path.substr(1), .query = withoutTimeAndSignature(query)};
+        Request request{
+            .method = in.method, .script = in.path.substr(1), .query = withoutTimeAndSignature(query)};
         for (const auto& [key, value] : in.params) request.params[key] = value;
         for (const auto& [name, part] : in.files) request.form[name] = {part.content, part.content_type};
         if (in.has_param("fh_signature")) {
             // Who asks for an account has no user key yet.
             const std::string key = secret_ + "&" + (request.script == "request_code.php" ? "" : kUserKey);
-            const bool matches = in.get_param_value("fh_signature") == hmacSha1Base64(key, root + canonicalForm(query));
+            const bool matches =
+                in.get_param_value("fh_signature") == hmacSha1Base64(key, root + canonicalForm(query));
             request.signature = matches ? Signature::Valid : Signature::Wrong;
         }
         return request;
@@ -147,7 +150,8 @@ private:
 
     Reply healthyReplyTo(const Request& request) {
         if (request.script == "request_code.php") {
-            return success(fmt::format(R"("fh_id":"{}","user_key":"{}","login_hash":"{}")", kAccountId, kUserKey, kLoginHash));
+            return success(fmt::format(R"("fh_id":"{}","user_key":"{}","login_hash":"{}")", kAccountId,
+                                       kUserKey, kLoginHash));
         }
         if (request.script == "userData.php") return backupReplyTo(request);
         if (request.script == "sync_order.php") return success(R"("order_id":"1")");
@@ -198,7 +202,8 @@ void LoopbackServer::forgetAnswers() {
 std::vector<Request> LoopbackServer::requests(const std::string& script) const {
     const std::lock_guard lock(impl_->mutex);
     std::vector<Request> found = impl_->requests;
-    if (!script.empty()) std::erase_if(found, [&](const Request& request) { return request.script != script; });
+    if (!script.empty())
+        std::erase_if(found, [&](const Request& request) { return request.script != script; });
     return found;
 }
 

@@ -10,7 +10,9 @@ namespace lagoon {
 /// A new visitor with a game server to talk to, and no account on it yet. A wrong signature fails the test.
 class ServerTest : public PlayerTest {
 protected:
-    ServerTest() { options.settings = {"server_url=" + server.rootUrl(), "application_secret=0123456789abcdef"}; }
+    ServerTest() {
+        options.settings = {"server_url=" + server.rootUrl(), "application_secret=0123456789abcdef"};
+    }
 
     void TearDown() override {
         EXPECT_EQ(server.wrongSignatures(), 0);

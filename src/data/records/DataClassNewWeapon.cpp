@@ -35,7 +35,7 @@ WeaponCode codeOr(const Value& stored, WeaponCode fallback) {
 
 void DataClassNewWeapon::load(const Dictionary& section) {
     data_ = orEmpty(section);
-    if (!data_[kTable].isArray())
+    if (!data_[kTable].array()[0].isDictionary())
         data_.set(kTable, DataManager::readModleFile("encrypted_new_weapon")["data"][kTable]);
 }
 

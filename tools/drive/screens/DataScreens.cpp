@@ -14,7 +14,9 @@ using Screen = std::function<void(Driver&)>;
 
 constexpr int kOnTop = 100;
 
-std::string either(const char* chinese, const char* english) { return GameHelper::isChinese() ? chinese : english; }
+std::string either(const char* chinese, const char* english) {
+    return GameHelper::isChinese() ? chinese : english;
+}
 
 /// The battle, with whatever `open` shows or answers on top of it.
 Screen overBattle(std::function<Ref<Node>()> open, float seconds = 0.8f) {
@@ -27,23 +29,27 @@ Screen overBattle(std::function<Ref<Node>()> open, float seconds = 0.8f) {
 
 Screen giftPrompt(std::size_t count, bool closable = true) {
     return overBattle([count, closable] {
-        std::vector<GiftItem> items{GiftItem::coins(24000), GiftItem::diamonds(150), {1, 2, "prop"}, {304, 1, "bait"},
-                                    {103, 3, "card"},       {607, 1, "badge"},       {101, 0, "title"}, {401, 5, "gem"},
-                                    {1401, 0, "newWeapon"}, {1003, 10, "other"}};
+        std::vector<GiftItem> items{GiftItem::coins(24000), GiftItem::diamonds(150), {1, 2, "prop"},
+                                    {304, 1, "bait"},       {103, 3, "card"},        {607, 1, "badge"},
+                                    {101, 0, "title"},      {401, 5, "gem"},         {1401, 0, "newWeapon"},
+                                    {1003, 10, "other"}};
         items.resize(count);
-        return GameHelper::showGiftWithArrary(giftList(items), nullptr, either("恭喜你获得以下奖励", "These are yours!"), closable);
+        return GameHelper::showGiftWithArrary(giftList(items), nullptr,
+                                              either("恭喜你获得以下奖励", "These are yours!"), closable);
     });
 }
 
 Ref<Node> phoneCreditPrompt() {
     KeyValueStore::shared().setText("customPhone", "13800000000");
-    return GameHelper::showGiftWithArrary(giftList({{GiftItem::kPhoneCredit, 30, "customPhone"}}), nullptr, "", true);
+    return GameHelper::showGiftWithArrary(giftList({{GiftItem::kPhoneCredit, 30, "customPhone"}}), nullptr,
+                                          "", true);
 }
 
 Screen updateDialog(bool forced) {
     return overBattle([forced] {
-        const std::string news = either("1. 新增两片海域\n2. 炮台更强，鱼群更多\n3. 修复了若干问题",
-                                        "1. Two new seas to fish in\n2. Stronger cannons and larger shoals\n3. Many small repairs");
+        const std::string news = either(
+            "1. 新增两片海域\n2. 炮台更强，鱼群更多\n3. 修复了若干问题",
+            "1. Two new seas to fish in\n2. Stronger cannons and larger shoals\n3. Many small repairs");
         DataManager::sharedManager().versionUpdate.setVersionUpdateData({{"update_desc", news}});
         VersionUpdateController::sharedController().initData();
         return VersionUpdateController::sharedController().generateUpdateDialog(forced, {});
@@ -52,10 +58,13 @@ Screen updateDialog(bool forced) {
 
 Screen broadcastBoard(int background) {
     const auto open = [background] {
-        const std::string news = either("<font color='#ffd24a'>海风</font>一炮捕获了金色鲸鱼！", "<font color='#ffd24a'>Marina</font> caught a golden whale in one shot!");
+        const std::string news =
+            either("<font color='#ffd24a'>海风</font>一炮捕获了金色鲸鱼！",
+                   "<font color='#ffd24a'>Marina</font> caught a golden whale in one shot!");
         Array lines;
         for (const char* id : {"a", "b", "c"}) {
-            lines.append(Array::of({Dictionary{{"id", id}, {"content", news}, {"box_color", StringFromIntValue(background)}}}));
+            lines.append(Array::of(
+                {Dictionary{{"id", id}, {"content", news}, {"box_color", StringFromIntValue(background)}}}));
         }
         DataManager::sharedManager().setFishID("1");
         DataManager::sharedManager().broadcast.setBroadcastData({{"notices", lines}});
