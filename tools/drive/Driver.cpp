@@ -169,15 +169,8 @@ void Driver::tap(std::string_view name) {
 
 void Driver::type(std::string_view text) {
     for (const char32_t character : utf8::decode(text)) {
-        TextReceiver* receiver = TextInput::receiver();
-        if (!receiver) throw DriveError("nothing holds the keyboard");
-        if (character == U'\n') {
-            receiver->returnPressed();
-        } else if (character == U'\b') {
-            receiver->deleteBackward();
-        } else {
-            receiver->insertText(utf8::encode({&character, 1}));
-        }
+        if (!TextInput::receiver()) throw DriveError("nothing holds the keyboard");
+        TextInput::type(utf8::encode({&character, 1}));
     }
     step();
 }

@@ -20,4 +20,11 @@ void TextInput::release(TextReceiver& receiver) {
     if (focused == &receiver) focused = nullptr;
 }
 
+void TextInput::type(std::string_view text) {
+    if (!focused) return;
+    if (text == "\n") return focused->returnPressed();
+    if (text == "\b") return focused->deleteBackward();
+    focused->insertText(text);
+}
+
 }  // namespace engine

@@ -22,6 +22,9 @@ struct TextInput {
     static void focus(TextReceiver& receiver);
     /// A receiver must let go before it dies. Nothing happens when it does not hold the keyboard.
     static void release(TextReceiver& receiver);
+
+    /// The host's side: "\n" alone is the return key, "\b" alone deletes, and anything else is inserted.
+    static void type(std::string_view text);
 };
 
 }  // namespace engine
