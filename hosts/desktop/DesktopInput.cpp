@@ -26,8 +26,9 @@ float tilted(float tilt, SDL_Scancode lessKey, SDL_Scancode moreKey, float secon
 Vec2 DesktopInput::toWorld(int x, int y) const {
     const Director& director = Director::shared();
     const Vec2 inside = Vec2{x, y} - picture_.origin;
-    return director.frameToWorld(director.frameSize().at(std::clamp(inside.x / picture_.size.width, 0.0f, 1.0f),
-                                                         std::clamp(inside.y / picture_.size.height, 0.0f, 1.0f)));
+    return director.frameToWorld(
+        director.frameSize().at(std::clamp(inside.x / picture_.size.width, 0.0f, 1.0f),
+                                std::clamp(inside.y / picture_.size.height, 0.0f, 1.0f)));
 }
 
 void DesktopInput::handle(const SDL_Event& event) {

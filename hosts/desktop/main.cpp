@@ -33,8 +33,10 @@ int main(int argc, char** argv) {
 
     CLI::App app("Lagoon Voyager: a cannon, a sea of fish, and a purse to fill.", "lagoon-voyager");
     app.set_version_flag("--version", "Lagoon Voyager " LAGOON_VERSION);
-    app.add_option("--data-dir", dataDirectory, "Where the save and the settings are kept")->capture_default_str();
-    app.add_option("--lang", language, "The system's language by default")->check(CLI::IsMember({"en", "zh"}));
+    app.add_option("--data-dir", dataDirectory, "Where the save and the settings are kept")
+        ->capture_default_str();
+    app.add_option("--lang", language, "The system's language by default")
+        ->check(CLI::IsMember({"en", "zh"}));
     app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter switches)");
     app.add_option("--set", settings, "KEY=VALUE: a setting for this run, over settings.json");
     CLI11_PARSE(app, argc, argv);
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
                                Files::writableDirectory()));
     }
 
-    Window window({.title = "Lagoon Voyager", .size = host::DesktopHost::kFrameSize, .fullscreen = fullscreen});
+    Window window(
+        {.title = "Lagoon Voyager", .size = host::DesktopHost::kFrameSize, .fullscreen = fullscreen});
     if (!window.error().empty()) return fail(window.error());
     if (isUnseenByAccident()) return fail("there is no display to open a window on");
     host::DesktopHost(window).run();

@@ -32,8 +32,10 @@ LAGOON_NATIVE(jboolean, LagoonVoyager, trySilentUpdate, jstring version) {
     return native::trySilentUpdate(fromJava(env, version));
 }
 
-LAGOON_NATIVE(void, SMSIAPListener, validateOrder, jstring product, jstring trade, jstring code, jstring platform) {
-    native::validateOrder(fromJava(env, product), fromJava(env, trade), fromJava(env, code), fromJava(env, platform));
+LAGOON_NATIVE(void, SMSIAPListener, validateOrder, jstring product, jstring trade, jstring code,
+              jstring platform) {
+    native::validateOrder(fromJava(env, product), fromJava(env, trade), fromJava(env, code),
+                          fromJava(env, platform));
 }
 
 LAGOON_NATIVE(void, LagoonVoyager, purchaseFinishedTelecom, jstring product, jstring trade, jstring code,
@@ -58,10 +60,12 @@ LAGOON_NATIVE(void, LagoonVoyager, validateOrder, jstring order, jint kind) {
     native::validateOrder(fromJava(env, order), kind);
 }
 
-LAGOON_NATIVE(void, MMIAPListener, validateOrderMM, jstring payCode, jstring order, jstring trade, jint kind) {
+LAGOON_NATIVE(void, MMIAPListener, validateOrderMM, jstring payCode, jstring order, jstring trade,
+              jint kind) {
     native::validateOrderMM(fromJava(env, payCode), fromJava(env, order), fromJava(env, trade), kind);
 }
 
-LAGOON_NATIVE(void, LagoonVoyager, validateOrderUnicomApp, jstring payCode, jstring order, jstring trade, jint kind) {
+LAGOON_NATIVE(void, LagoonVoyager, validateOrderUnicomApp, jstring payCode, jstring order, jstring trade,
+              jint kind) {
     native::validateOrderUnicomApp(fromJava(env, payCode), fromJava(env, order), fromJava(env, trade), kind);
 }

@@ -58,7 +58,9 @@ LAGOON_NATIVE(void, LagoonVoyager, nativeInit, jint width, jint height) {
 }
 
 /// Plays the time since the last call, and answers whether there is a new picture to present.
-LAGOON_NATIVE(jboolean, LagoonVoyager, nativeFrame, jdouble seconds) { return Director::shared().advance(seconds); }
+LAGOON_NATIVE(jboolean, LagoonVoyager, nativeFrame, jdouble seconds) {
+    return Director::shared().advance(seconds);
+}
 
 /// Whether the game has asked to be closed.
 LAGOON_NATIVE(jboolean, LagoonVoyager, nativeHasEnded) { return Director::shared().hasEnded(); }
@@ -81,7 +83,9 @@ LAGOON_NATIVE(jboolean, LagoonVoyager, nativeWantsText) { return TextInput::rece
 /// "\n" alone is the return key, and "\b" alone deletes.
 LAGOON_NATIVE(void, LagoonVoyager, nativeText, jstring text) { TextInput::type(host::fromJava(env, text)); }
 
-LAGOON_NATIVE(void, LagoonVoyager, nativeAccelerometer, jfloat x, jfloat y) { Accelerometer::setReading({x, y}); }
+LAGOON_NATIVE(void, LagoonVoyager, nativeAccelerometer, jfloat x, jfloat y) {
+    Accelerometer::setReading({x, y});
+}
 
 LAGOON_NATIVE(void, LagoonVoyager, nativeBackground) {
     if (Application* application = Application::current()) application->didEnterBackground();

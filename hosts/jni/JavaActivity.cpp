@@ -16,7 +16,8 @@ constexpr Method kOpenUrl{"openUrl", "(Ljava/lang/String;)V"};
 // Releases every local reference that was made while it lived.
 class LocalFrame {
 public:
-    explicit LocalFrame(JNIEnv* env) : env_(env && env->PushLocalFrame(kCapacity) == JNI_OK ? env : nullptr) {}
+    explicit LocalFrame(JNIEnv* env)
+        : env_(env && env->PushLocalFrame(kCapacity) == JNI_OK ? env : nullptr) {}
     LocalFrame(const LocalFrame&) = delete;
     LocalFrame& operator=(const LocalFrame&) = delete;
     ~LocalFrame() {
@@ -104,7 +105,8 @@ bool JavaActivity::hasInstance() {
     return instance(frame.env()) != nullptr;
 }
 
-std::optional<ActivityValue> JavaActivity::invoke(const Method& method, const std::vector<ActivityValue>& arguments) {
+std::optional<ActivityValue> JavaActivity::invoke(const Method& method,
+                                                  const std::vector<ActivityValue>& arguments) {
     const LocalFrame frame(environment());
     JNIEnv* env = frame.env();
     const std::optional<Callee> callee = lookUp(env, method);

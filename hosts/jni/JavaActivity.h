@@ -14,8 +14,8 @@ public:
     explicit JavaActivity(JavaVM* machine);
 
     bool has(const platform::Method& method) override;
-    std::optional<platform::ActivityValue> invoke(const platform::Method& method,
-                                                  const std::vector<platform::ActivityValue>& arguments) override;
+    std::optional<platform::ActivityValue> invoke(
+        const platform::Method& method, const std::vector<platform::ActivityValue>& arguments) override;
     bool hasInstance() override;
     void openUrl(const std::string& url) override;
 

@@ -25,8 +25,10 @@ std::string fromJava(JNIEnv* env, jstring text) {
     std::u32string characters;
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t character = units[i];
-        if (isSurrogate(units[i], kHighSurrogate) && i + 1 < units.size() && isSurrogate(units[i + 1], kLowSurrogate)) {
-            character = kFirstPaired + ((character & kSurrogateValue) << kSurrogateBits | (units[++i] & kSurrogateValue));
+        if (isSurrogate(units[i], kHighSurrogate) && i + 1 < units.size() &&
+            isSurrogate(units[i + 1], kLowSurrogate)) {
+            character = kFirstPaired +
+                        ((character & kSurrogateValue) << kSurrogateBits | (units[++i] & kSurrogateValue));
         }
         characters += character;
     }
@@ -39,7 +41,8 @@ jstring toJava(JNIEnv* env, std::string_view text) {
         if (character < kFirstPaired) {
             units.push_back(static_cast<jchar>(character));
         } else {
-            units.push_back(static_cast<jchar>(kHighSurrogate | (character - kFirstPaired) >> kSurrogateBits));
+            units.push_back(
+                static_cast<jchar>(kHighSurrogate | (character - kFirstPaired) >> kSurrogateBits));
             units.push_back(static_cast<jchar>(kLowSurrogate | (character & kSurrogateValue)));
         }
     }

@@ -104,13 +104,18 @@ TEST_F(Storage, AWriteThatFailsHalfWayKeepsTheOldFile) {
 
 TEST_F(Storage, OnlyPlainNamesMayComeFromOutside) {
     EXPECT_TRUE(Files::isPlainName("10024"));
-    for (const std::string& name : {""s, "a/b"s, "a\\b"s, ".."s, "a\0b"s}) EXPECT_FALSE(Files::isPlainName(name));
+    for (const std::string& name : {""s, "a/b"s, "a\\b"s, ".."s, "a\0b"s})
+        EXPECT_FALSE(Files::isPlainName(name));
 }
 
 TEST_F(Storage, DamagedContainersReadAsNone) {
-    EXPECT_EQ(PropertyList::parse("<plist><dict><key>a</key><array><string> </string><true/></array></dict></plist>")["a"]
-                  .array()[0].text(), " ");
-    for (const char* xml : {"", "<plist><dict>", "<plist><array/></plist>", "<plist><dict><key>a</key></dict></plist>"}) {
+    EXPECT_EQ(PropertyList::parse(
+                  "<plist><dict><key>a</key><array><string> </string><true/></array></dict></plist>")["a"]
+                  .array()[0]
+                  .text(),
+              " ");
+    for (const char* xml :
+         {"", "<plist><dict>", "<plist><array/></plist>", "<plist><dict><key>a</key></dict></plist>"}) {
         EXPECT_FALSE(PropertyList::parse(xml)) << xml;
     }
 
@@ -134,7 +139,8 @@ TEST_F(Storage, EveryBakedSoundDecodesAndTheVolumeReadsBackExactly) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(Audio::openDevice());
     const fs::path folder = fs::path(*Files::resolve("audio/main_music.mp3")).parent_path();
-    for (const fs::directory_entry& sound : fs::directory_iterator(folder)) Audio::playEffect(sound.path().string());
+    for (const fs::directory_entry& sound : fs::directory_iterator(folder))
+        Audio::playEffect(sound.path().string());
     Audio::playMusic("audio/main_music.mp3");
     Audio::setMusicVolume(0.0125f);
     EXPECT_EQ(Audio::musicVolume(), 0.0125f);

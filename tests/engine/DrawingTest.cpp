@@ -22,13 +22,20 @@ protected:
         Files::write(Files::writableDirectory() + "sheet.pvr.ccz", TextureArchive::pack(image, {0, 0, 7, 0}));
         Textures::setArchiveKeyPart(2, 7);
         std::string frame;
-        for (const auto& [key, pixels] : {std::pair{"x", 20}, {"y", 0}, {"width", 20}, {"height", 20}, {"left", 40},
-                                          {"top", 0}, {"sourceWidth", 60}, {"sourceHeight", 20}}) {
+        for (const auto& [key, pixels] : {std::pair{"x", 20},
+                                          {"y", 0},
+                                          {"width", 20},
+                                          {"height", 20},
+                                          {"left", 40},
+                                          {"top", 0},
+                                          {"sourceWidth", 60},
+                                          {"sourceHeight", 20}}) {
             frame += formatText("<key>%s</key><integer>%d</integer>", key, pixels);
         }
         Files::write(Files::writableDirectory() + "sheet.plist",
                      "<plist><dict><key>texture</key><string>sheet.pvr.ccz</string><key>frames</key><dict>"
-                     "<key>blue.png</key><dict>" + frame + "</dict></dict></dict></plist>");
+                     "<key>blue.png</key><dict>" +
+                         frame + "</dict></dict></dict></plist>");
     }
 
     // The bounds of all that is not black.
@@ -61,7 +68,8 @@ TEST_F(Drawing, OnlyMenusAndTheirItemsPassOpacityOn) {
     const Ref<Node> parent = scene->addChild(box({10, 10}));
     parent->addChild(box({10, 10}), {20, 0});
     parent->setOpacity(0);
-    const Ref<MenuItem> item = addButton(*scene, MenuItem::createWithNodes(box({10, 10}), {}, {}, {}), {50, 5});
+    const Ref<MenuItem> item =
+        addButton(*scene, MenuItem::createWithNodes(box({10, 10}), {}, {}, {}), {50, 5});
     item->setOpacity(128);
     item->parent()->setOpacity(128);
     EXPECT_EQ(colorAt({5, 5}), kBlack);
@@ -102,7 +110,8 @@ TEST_F(Drawing, MissingAndDamagedPicturesAreReportedAndDrawNothing) {
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsBordersAndSurvivesBeingSmallerThanThem) {
-    const Ref<NineSlice> slice = scene->addChild(NineSlice::create("halves.png", {12, 2, 4, 2}, {100, 40}), {50, 20});
+    const Ref<NineSlice> slice =
+        scene->addChild(NineSlice::create("halves.png", {12, 2, 4, 2}, {100, 40}), {50, 20});
     EXPECT_EQ(colorAt({8, 20}), kRed);
     EXPECT_EQ(colorAt({14, 20}), kBlue);
     EXPECT_THAT(slice->children(), testing::IsEmpty());
@@ -155,27 +164,32 @@ TEST_F(Drawing, ClipsNest) {
     const Ref<Node> shape = window->addChild(make<ClippingNode>(box({60, 5})));
     shape->addChild(make<ClippingNode>(box({10, 10}), true))->addChild(box({100, 100}));
     scene->addChild(box({5, 5}, kBlue), {80, 0});
-    EXPECT_THAT((std::array{colorAt({5, 2}), colorAt({20, 2}), colorAt({20, 7}), colorAt({50, 2}), colorAt({82, 2})}),
-                testing::ElementsAre(kBlack, kWhite, kBlack, kBlack, kBlue));
+    EXPECT_THAT(
+        (std::array{colorAt({5, 2}), colorAt({20, 2}), colorAt({20, 7}), colorAt({50, 2}), colorAt({82, 2})}),
+        testing::ElementsAre(kBlack, kWhite, kBlack, kBlack, kBlue));
 }
 
 TEST_F(Drawing, SpritesThatShareTextureShaderAndBlendAreOneCall) {
     std::vector<Ref<Sprite>> sprites;
-    for (int i = 0; i < 9; ++i) sprites.push_back(scene->addChild(Sprite::create("halves.png"), {10 + 20 * i, 5}));
+    for (int i = 0; i < 9; ++i)
+        sprites.push_back(scene->addChild(Sprite::create("halves.png"), {10 + 20 * i, 5}));
     sprites[1]->setBlend(kAdditiveBlend);
     sprites[1]->setPosition({20, 5});
     EXPECT_EQ(colorAt({15, 5}), Color(255, 0, 255));
     EXPECT_EQ(Renderer::shared().drawCalls(), 1);
 
-    sprites[8]->setShader(std::make_shared<Shader>("void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }"));
+    sprites[8]->setShader(
+        std::make_shared<Shader>("void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }"));
     EXPECT_EQ(colorAt({170, 5}), kGreen);
     EXPECT_EQ(Renderer::shared().drawCalls(), 2);
 }
 
 TEST_F(Drawing, FreeParticlesStayBehindAndAFinishedSystemRemovesItself) {
     Files::write(Files::writableDirectory() + "puff.plist",
-                 "<plist><dict><key>picture</key><string>halves.png</string><key>maxParticles</key><integer>1</integer>"
-                 "<key>emissionRate</key><real>100</real><key>duration</key><real>0.1</real><key>life</key><real>1</real>"
+                 "<plist><dict><key>picture</key><string>halves.png</string><key>maxParticles</"
+                 "key><integer>1</integer>"
+                 "<key>emissionRate</key><real>100</real><key>duration</key><real>0.1</real><key>life</"
+                 "key><real>1</real>"
                  "<key>startSize</key><real>10</real><key>endSize</key><real>10</real></dict></plist>");
     const Ref<ParticleSystem> free = scene->addChild(ParticleSystem::create("puff.plist"), {20, 20});
     const Ref<ParticleSystem> grouped = scene->addChild(ParticleSystem::create("puff.plist"), {20, 60});

@@ -31,7 +31,8 @@ void EngineTest::writePicture(const std::string& name, int width, int height, Co
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Color color = x < width / 2 ? left : right;
-            std::ranges::copy(std::array{color.red, color.green, color.blue, std::uint8_t{kOpaque}}, image.pixel(x, y));
+            std::ranges::copy(std::array{color.red, color.green, color.blue, std::uint8_t{kOpaque}},
+                              image.pixel(x, y));
         }
     }
     ASSERT_TRUE(ImageFile::savePng(image, Files::writableDirectory() + name));

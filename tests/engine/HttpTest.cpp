@@ -1,11 +1,10 @@
-#include "engine/net/Http.h"
-
 #include <future>
 
 #include <httplib.h>
 
 #include "engine/EngineTest.h"
 #include "engine/core/Threads.h"
+#include "engine/net/Http.h"
 
 namespace engine {
 namespace {
@@ -17,7 +16,9 @@ protected:
             const httplib::MultipartFormData file = request.get_file_value("file");
             response.body = request.get_file_value("id").content + file.content + file.content_type;
         });
-        server.Get("/huge", [](const httplib::Request&, httplib::Response& response) { response.body.resize(17 << 20); });
+        server.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.body.resize(17 << 20);
+        });
         server.Get("/escape", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/passwd");
         });
@@ -54,7 +55,8 @@ protected:
 TEST_F(HttpClient, UploadsAFormAndReportsTheStatus) {
     const std::string path = Files::writableDirectory() + "save";
     Files::write(path, "-bytes-");
-    const std::vector<FormPart> form{{.name = "id", .text = "7"}, {.name = "file", .filePath = path, .contentType = "a/b"}};
+    const std::vector<FormPart> form{{.name = "id", .text = "7"},
+                                     {.name = "file", .filePath = path, .contentType = "a/b"}};
     EXPECT_EQ(fetch({.url = root + "form", .form = form}).body, "7-bytes-a/b");
     EXPECT_EQ(fetch({root + "absent"}).status, 404);
 }

@@ -100,7 +100,8 @@ TEST_F(SceneGraph, AFadeShowsBothScenesAndTakesNoTouches) {
     scene = make<Scene>();
     scene->addChild(make<Witness>(events, 'b'));
     scene->addChild(box({200, 100}));
-    addButton(*scene, MenuItem::createWithNodes(box({20, 20}), {}, {}, [this] { events += "tap"; }), {50, 50});
+    addButton(*scene, MenuItem::createWithNodes(box({20, 20}), {}, {}, [this] { events += "tap"; }),
+              {50, 50});
     events.clear();
 
     Director::shared().runScene(scene, 1);

@@ -102,7 +102,8 @@ TEST_F(Touches, ALiveTouchCanBeCancelledAndOfferedAgain) {
 
 TEST_F(Touches, AScrollViewDragsInsideItsWindowSpringsBackAndDoesNotSwallow) {
     scene->addChild(toucher('u', 0, false));
-    const Ref<ScrollView> view = scene->addChild(make<ScrollView>(Size{50, 50}, ScrollView::Direction::Vertical));
+    const Ref<ScrollView> view =
+        scene->addChild(make<ScrollView>(Size{50, 50}, ScrollView::Direction::Vertical));
     view->container()->setContentSize({50, 80});
 
     driver.drag({100, 40}, {100, 20});

@@ -41,7 +41,8 @@ TEST_F(Platform, SettingsAndOnlineParametersComeFromTheDataFolder) {
 
 TEST_F(Platform, OnlyWebAddressesAreOpened) {
     activity();
-    for (const char* url : {"https://example.test/a b;c", "file:///etc/passwd", "--help", ""}) platform::openUrl(url);
+    for (const char* url : {"https://example.test/a b;c", "file:///etc/passwd", "--help", ""})
+        platform::openUrl(url);
     EXPECT_THAT(activity().openedUrls, testing::ElementsAre("https://example.test/a b;c"));
 }
 
