@@ -65,7 +65,7 @@ void BaitController::showReadied(int code, int count, bool hidden) {
     plate->setVisible(!hidden);
     addPicture(*plate, code);
     const auto label =
-        GameHelper::createAtlasLabel(std::to_string(count), "announcement_number.png", 12, 17, '0');
+        GameHelper::createAtlasLabel(std::to_string(count), "announcement_number.png", 24, 34, '0');
     label->setAnchor(anchor::kCenter);
     plate->addChild(label, plate->at(1, 1));
     readied_.push_back({code, count, plate, label});

@@ -12,6 +12,7 @@ constexpr float kScoreEdgeMargin = 60;
 constexpr float kScoreFadeSeconds = 3;
 constexpr float kScoreRise = 80;
 constexpr int kPlateFromCoins = 60;
+constexpr float kPlateArrivalSeconds = 0.15f;
 constexpr float kPlateStaySeconds = 1;
 
 struct ScorePlate {
@@ -41,6 +42,7 @@ void showScorePlate(int total, Vec2 point, Node& parent) {
         *std::ranges::find_if(kScorePlates, [=](const auto& p) { return total <= p.upToTotal; });
     const auto plate = parent.addChild(Sprite::create(formatText("%s1.png", style.stem)), point, kScoreDepth);
     plate->setOpacity(0);
+    plate->run(fadeIn(kPlateArrivalSeconds));
     plate->run(GameHelper::frameAction(style.stem, 4, 0.1f, 0));
 
     const auto label = GameHelper::createAtlasLabel(scoreText(total), "addCoin_2.png", 30, 34, '0');

@@ -76,9 +76,9 @@ void showGoldShortage(Driver& driver) {
 
 void showOfferButton(MainGameScene& battle) {
     DataManager::sharedManager().userDefault.setValueForKey("CandyTutorial", true);
+    SpecialOffer::IS_OPEN_LAYER = false;
     battle.specialOffer().getOfferCallBack(
         R"({"code":0,"data":{"list":[{"status":0,"discount_num":5,"content":[{"name":"1002","num":100}]}]}})");
-    SpecialOffer::IS_OPEN_LAYER = false;
     SpecialOffer::TIME_REMAINED = 3000;
     postNotification(notice::kShowSpecialOffer);
 }
@@ -143,7 +143,7 @@ const Screens kScreens{
      })},
     {"battle-locked-building",
      battleAfter([](MainGameScene& battle) { battle.openSublayerByTag(GameSubLayerTag::BadgeCollect); })},
-    {"battle-badge-teaching", battleAfter(&MainGameScene::showBadgeTeach)},
+    {"battle-badge-teaching", afterBoardOfLevel(7, 4)},
     {"battle-weapon-teaching", battleAfter(&MainGameScene::showCandyTutorial)},
     {"battle-hint-fire", battleAfter(&MainGameScene::beginCatchFish)},
     {"battle-hint-cannon", battleAfter(&MainGameScene::beginAddCannon)},

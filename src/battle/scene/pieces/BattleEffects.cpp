@@ -75,9 +75,9 @@ Ref<Node> spotlight(Vec2 point, MenuItem::Handler onHole) {
     const auto shade =
         GameHelper::blackMaskWithPositionAndMenuSelect(hole, point - origin, nullptr, std::move(onHole));
     shade->setPosition(origin);
-    // The hand comes from the middle of the screen, so that it is never cut off by an edge.
-    const Vec2 centre = GameHelper::getCenter();
-    shade->addChild(GameHelper::fingerSpriteAtPosition(point - origin, false, point.y > centre.y), 1);
+    // In the upper half the hand comes from below, or the edge of the screen would cut it off.
+    const auto finger = shade->addChild(GameHelper::fingerSpriteAtPosition(point - origin), 1);
+    if (point.y > GameHelper::getCenter().y) finger->setRotation(180);
     return shade;
 }
 

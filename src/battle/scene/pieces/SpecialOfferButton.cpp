@@ -30,7 +30,7 @@ SpecialOfferButton::SpecialOfferButton(int discount, MenuItem::Handler onTap)
 }
 
 Vec2 SpecialOfferButton::place(bool shown) {
-    return offsetFrom(ReferencePointType::TopLeft, {shown ? 48 : -152, -387});
+    return offsetFrom(ReferencePointType::TopLeft, {shown ? 48 : -152, -440});
 }
 
 void SpecialOfferButton::addRibbons() {

@@ -6,6 +6,7 @@ namespace lagoon {
 namespace {
 
 constexpr float kFontSize = 12;
+constexpr Color kSecondsColor{255, 90, 70};
 constexpr float kSecondsWidth = 22;
 constexpr float kWordGap = 3;
 
@@ -13,7 +14,7 @@ constexpr float kWordGap = 3;
 
 TrialBanner::TrialBanner()
     : Sprite("broadcast_high-1.png"),
-      seconds_(addChild(Label::create("", "Arial", kFontSize, color::kRed))),
+      seconds_(addChild(Label::create("", "Arial-Bold", kFontSize, kSecondsColor))),
       text_(addChild(Label::create("", "Arial", kFontSize, color::kYellow))) {
     run(GameHelper::frameActionByFormatName("broadcast_high-%d.png", 4, 0.6f, 0));
     seconds_->setAnchor(anchor::kRight);
