@@ -16,26 +16,41 @@ protected:
     }
 
     static int odds(WeaponCode weapon, int playerLevel, int fishLevel) {
-        return captureOdds({weapon, playerLevel, fishLevel}, currentCaptureTuning(weapon), GameHelper::getCaptureRate);
+        return captureOdds({weapon, playerLevel, fishLevel}, currentCaptureTuning(weapon),
+                           GameHelper::getCaptureRate);
     }
 
     static bool touch(const GameFish& fish) { return fish.capCheckWithCannonLevel(10, 1, WeaponCode::Basic); }
-    static void forgetMisses(const GameFish& fish) { DataManager::sharedManager().recoverAllFishScoreWithType(fish.getFishType()); }
+    static void forgetMisses(const GameFish& fish) {
+        DataManager::sharedManager().recoverAllFishScoreWithType(fish.getFishType());
+    }
 };
 
 TEST_F(CaptureOdds, TheTableFollowsTheCurve) {
     struct Entry {
         int cannon, fish, rate;
     };
-    for (const auto& [cannon, fish, rate] :
-         {Entry{1, 1, 750}, {1, 2, 606}, {1, 3, 485}, {1, 4, 384}, {16, 1, 6988}, {16, 10, 669}, {16, 19, 116},
-          {40, 1, 15000}, {40, 10, 1436}, {1, 40, 0}, {40, 40, 3}, {0, 0, 750}, {99, 99, 3}}) {
+    for (const auto& [cannon, fish, rate] : {Entry{1, 1, 750},
+                                             {1, 2, 606},
+                                             {1, 3, 485},
+                                             {1, 4, 384},
+                                             {16, 1, 6988},
+                                             {16, 10, 669},
+                                             {16, 19, 116},
+                                             {40, 1, 15000},
+                                             {40, 10, 1436},
+                                             {1, 40, 0},
+                                             {40, 40, 3},
+                                             {0, 0, 750},
+                                             {99, 99, 3}}) {
         EXPECT_NEAR(GameHelper::getCaptureRate(cannon, fish), rate, 1) << cannon << ", " << fish;
     }
 }
 
 TEST_F(CaptureOdds, RangesReplaceTheRateOfWeakCannons) {
-    const auto fromRow = [](int row, int cannonLevel) { return GameHelper::getCaptureRate(row, 8) * cannonLevel / 10; };
+    const auto fromRow = [](int row, int cannonLevel) {
+        return GameHelper::getCaptureRate(row, 8) * cannonLevel / 10;
+    };
     platform::Analytics::setConfigParam("catch_fishing_allRate", "0.5");
     EXPECT_EQ(odds(WeaponCode::Basic, 15, 8), fromRow(16, 4));
     EXPECT_EQ(odds(WeaponCode::Basic, 16, 8), fromRow(13, 4));
@@ -49,7 +64,8 @@ TEST_F(CaptureOdds, RangesReplaceTheRateOfWeakCannons) {
 
 TEST_F(CaptureOdds, WeaponRulesActAtOnce) {
     const int before = odds(WeaponCode::Ink, 5, 8);
-    platform::Analytics::setConfigParam("new_weapon_rate", "1401,1,2,2,2,0,0,3,0,0,4,0,0,1426,1,1,3,2,0,0,3,0,0,4,0,0,1410,1");
+    platform::Analytics::setConfigParam("new_weapon_rate",
+                                        "1401,1,2,2,2,0,0,3,0,0,4,0,0,1426,1,1,3,2,0,0,3,0,0,4,0,0,1410,1");
     EXPECT_EQ(odds(WeaponCode::Ink, 5, 8), 2 * before) << "the basic cannon's multiplier is everybody's";
     EXPECT_EQ(caculateCannonLevelOffset(WeaponCode::Twin, 1), 3);
     EXPECT_EQ(caculateCannonLevelOffset(WeaponCode::Twin, 5), 0);
@@ -74,7 +90,8 @@ TEST_F(CaptureOdds, CatchesMatchTheOdds) {
             caught += touch(*fish);
         }
         const double chance = (odds(WeaponCode::Basic, 1, fish->getFishLevel()) + 1) / 10000.0;
-        EXPECT_NEAR(caught, chance * kTouches, 4 * std::sqrt(kTouches * chance * (1 - chance))) << "kind " << kind;
+        EXPECT_NEAR(caught, chance * kTouches, 4 * std::sqrt(kTouches * chance * (1 - chance)))
+            << "kind " << kind;
     }
 }
 

@@ -1,11 +1,13 @@
-#include "battle/fish/Collision.h"
-
 #include <gtest/gtest.h>
+
+#include "battle/fish/Collision.h"
 
 namespace lagoon {
 namespace {
 
-Corners square(Vec2 centre, float half, float degrees = 0) { return turnedRectangle(centre, {half, half}, headingOf(degrees)); }
+Corners square(Vec2 centre, float half, float degrees = 0) {
+    return turnedRectangle(centre, {half, half}, headingOf(degrees));
+}
 
 TEST(Collision, PolygonsOverlapUntilAnEdgeSeparatesThem) {
     const Corners upright = square({0, 0}, 10);
@@ -31,8 +33,9 @@ TEST(Collision, CirclesMissPastTheCorners) {
         Circle circle;
         bool hits;
     };
-    for (const auto& [circle, hits] : {Case{{{0, 0}, 1}, true}, Case{{{14, 0}, 5}, true}, Case{{{16, 0}, 5}, false},
-                                       Case{{{13, 13}, 5}, true}, Case{{{14, 14}, 5}, false}, Case{{{-14, -14}, 5}, false}}) {
+    for (const auto& [circle, hits] :
+         {Case{{{0, 0}, 1}, true}, Case{{{14, 0}, 5}, true}, Case{{{16, 0}, 5}, false},
+          Case{{{13, 13}, 5}, true}, Case{{{14, 14}, 5}, false}, Case{{{-14, -14}, 5}, false}}) {
         SCOPED_TRACE(testing::Message() << circle.centre.x << ", " << circle.centre.y);
         EXPECT_EQ(polygonCircleCollision(square({0, 0}, 10), circle), hits);
         EXPECT_EQ(rectangleCircleCollision(rectMake(-10, 10, 10, -10), circle), hits);

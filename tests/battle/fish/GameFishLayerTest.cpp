@@ -1,8 +1,7 @@
-#include "battle/fish/GameFishLayer.h"
-
 #include <set>
 
 #include "battle/fish/GameBaitLayer.h"
+#include "battle/fish/GameFishLayer.h"
 #include "foundation/helper/GameHelper.h"
 #include "support/GameTest.h"
 
@@ -30,8 +29,13 @@ protected:
         return sea->liveFish().back();
     }
 
-    void waitForLiveFish() { driver().waitUntil("a live fish", [this] { return !sea->liveFish().empty(); }); }
-    void waitForShoalEnd() { driver().waitUntil("the shoal's end", [this] { return !sea->isShoalInProgress(); }, 60); }
+    void waitForLiveFish() {
+        driver().waitUntil("a live fish", [this] { return !sea->liveFish().empty(); });
+    }
+    void waitForShoalEnd() {
+        driver().waitUntil(
+            "the shoal's end", [this] { return !sea->isShoalInProgress(); }, 60);
+    }
 
     GameFishLayer* sea = nullptr;
     std::vector<FishType> paid;
@@ -44,7 +48,8 @@ TEST_F(FishLayer, EveryKindCrossesTheSeaAndIsLetGo) {
     std::set<FishType> seen;
     const auto allGone = [&] {
         for (const Ref<GameFish>& fish : sea->liveFish()) {
-            if (Director::shared().visibleRect().contains(fish->bodyPosition())) seen.insert(fish->getFishType());
+            if (Director::shared().visibleRect().contains(fish->bodyPosition()))
+                seen.insert(fish->getFishType());
         }
         return sea->liveFish().empty();
     };

@@ -1,10 +1,9 @@
-#include "battle/fish/SpawnRules.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "battle/fish/FishCatalogue.h"
+#include "battle/fish/SpawnRules.h"
 #include "battle/fish/TrailPlanner.h"
 
 namespace lagoon {
@@ -34,7 +33,8 @@ TEST(SpawnRules, OnlyUnlockedKindsSpawnAndInTheEndAllDo) {
         std::set<FishType> kinds;
         for (int group = 0; group < kFishGroupCount; ++group) {
             for (int draw = 0; draw < 26; ++draw) {
-                if (const auto kind = pickUnlockedFishType(static_cast<FishGroup>(group), level, draw)) kinds.insert(*kind);
+                if (const auto kind = pickUnlockedFishType(static_cast<FishGroup>(group), level, draw))
+                    kinds.insert(*kind);
             }
         }
         return kinds;
@@ -49,13 +49,27 @@ TEST(ShoalFormations, EachHasItsFishAndEndsWhereItShould) {
         size_t fish;
         float lastX;
     };
-    constexpr std::array<Shape, 16> kShapes{{{91, 806}, {91, 843}, {127, 965}, {80, 460}, {54, 770}, {36, 560},
-                                             {72, 920}, {100, 915}, {83, 950}, {72, 942}, {46, 1152}, {58, 1010},
-                                             {41, 715}, {30, 1710}, {12, 656}, {12, 360}}};
+    constexpr std::array<Shape, 16> kShapes{{{91, 806},
+                                             {91, 843},
+                                             {127, 965},
+                                             {80, 460},
+                                             {54, 770},
+                                             {36, 560},
+                                             {72, 920},
+                                             {100, 915},
+                                             {83, 950},
+                                             {72, 942},
+                                             {46, 1152},
+                                             {58, 1010},
+                                             {41, 715},
+                                             {30, 1710},
+                                             {12, 656},
+                                             {12, 360}}};
     for (ShoalType type = 1; type <= 16; ++type) {
         const std::vector<FormationPlace> places = shoalFormation(type);
         EXPECT_EQ(places.size(), kShapes[type - 1].fish) << "type " << type;
-        EXPECT_EQ(std::ranges::max(places, {}, &FormationPlace::x).x, kShapes[type - 1].lastX) << "type " << type;
+        EXPECT_EQ(std::ranges::max(places, {}, &FormationPlace::x).x, kShapes[type - 1].lastX)
+            << "type " << type;
     }
     EXPECT_TRUE(shoalFormation(17).empty());
 }
@@ -75,7 +89,8 @@ TEST(TrailPlanner, EveryTrailEntersFromOutsideAndLeavesForGood) {
                 EXPECT_FALSE(Rect::around(kSea.center(), kSea.size * 3).contains(trail.end()));
                 const auto bothCurved = [](const TrailLeg& a, const TrailLeg& b) { return a.arc && b.arc; };
                 EXPECT_EQ(std::ranges::adjacent_find(trail.legs, bothCurved), trail.legs.end());
-                for (const TrailLeg& leg : trail.legs) EXPECT_TRUE(std::isfinite(leg.seconds) && leg.seconds >= 0);
+                for (const TrailLeg& leg : trail.legs)
+                    EXPECT_TRUE(std::isfinite(leg.seconds) && leg.seconds >= 0);
             }
         }
     }

@@ -82,7 +82,8 @@ TEST_F(Fishing, AutomaticFireNeedsAFishInRangeAndNoPopUp) {
 TEST_F(Fishing, AutomaticFireFindsTheFishOfAShoal) {
     scene().fishLayer().addFishShoal(12, true);
     scene().setUpadteAutoFire(true);
-    driver().waitUntil("a catch", [] { return data().user.fishCount > 0; }, 15);
+    driver().waitUntil(
+        "a catch", [] { return data().user.fishCount > 0; }, 15);
 }
 
 TEST_F(Fishing, AnEmptyPurseFillsUpToTwoHundred) {

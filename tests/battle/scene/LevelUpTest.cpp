@@ -103,7 +103,8 @@ TEST_F(LevelUp, ANewMapLeadsOnToTheLevelsGift) {
     driver().wait(0.6f);
     driver().tap(kOpenWater);
     EXPECT_EQ(coins(), before) << "no shot is paid for while the wave holds the loop";
-    driver().waitUntil("the level's gift", [this] { return driver().first<GetRewardPanelLayer>() != nullptr; });
+    driver().waitUntil("the level's gift",
+                       [this] { return driver().first<GetRewardPanelLayer>() != nullptr; });
     EXPECT_EQ(data().getNowUseBackgroundType(), 1);
     EXPECT_FALSE(scene().isBusy());
 }

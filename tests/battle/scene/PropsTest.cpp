@@ -11,7 +11,10 @@ protected:
     static WeaponCode weapon() { return scene().bottomLayer().getGameCannon()->getNewWeaponType(); }
 
     void load(PropType type) { driver().execute(formatText("prop %d", toInt(type))); }
-    void waitForEndOf(PropType type) { driver().waitUntil("the prop's end", [=] { return !isInUse(type); }, 400); }
+    void waitForEndOf(PropType type) {
+        driver().waitUntil(
+            "the prop's end", [=] { return !isInUse(type); }, 400);
+    }
 };
 
 TEST_F(BattleProps, TheSecondPropTakesItsTurnAfterTheFirst) {

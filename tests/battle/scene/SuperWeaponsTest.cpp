@@ -24,7 +24,8 @@ protected:
     }
 
     void followTheFinger(SuperWeaponType type) {
-        driver().waitUntil("the spotlight", [] { return scene().childByTag(SceneTag::kEnergySpotlight) != nullptr; });
+        driver().waitUntil("the spotlight",
+                           [] { return scene().childByTag(SceneTag::kEnergySpotlight) != nullptr; });
         driver().wait(1);
         driver().tap(offsetFrom(ReferencePointType::BottomCenter, {250, 20}));
         driver().wait(1);
@@ -47,7 +48,8 @@ TEST_F(SuperWeapons, EachTrialIsFreeAndEndsWithTheBattleFree) {
         driver().wait(20);
 
         EXPECT_TRUE(data().getExperienceSuperWeapon(type));
-        EXPECT_EQ(coins() - before, type == Torpedo || type == BigNet ? 200 : 0) << "the blue shark is the prize";
+        EXPECT_EQ(coins() - before, type == Torpedo || type == BigNet ? 200 : 0)
+            << "the blue shark is the prize";
         EXPECT_TRUE(isFree());
         EXPECT_TRUE(scene().bottomLayer().canFire());
     }
@@ -114,8 +116,6 @@ TEST_F(SuperWeapons, ALockedWeaponIsOfferedAgainUntilItIsBought) {
     const long before = coins();
     arm(BigNet);
     driver().tap(GameHelper::getStringByKey("Immediately_with"));
-    driver().wait(1);
-    driver().shot("/tmp/sc/t.png");
     driver().waitUntil("the weapon", [] { return data().isSuperWeaponAvailable(BigNet); });
     EXPECT_EQ(coins(), before + 4000);
     EXPECT_EQ(scene().bottomLayer().armedSuperWeapon(), BigNet);

@@ -17,7 +17,9 @@ protected:
     TimedFeatures() { options.clock = 1798718400; }  // Noon on 31 December 2026.
 
     static bool rewardWaits() { return data().userDefault.getBoolValueForKey("onlinerewards_have_get"); }
-    static Ref<MenuItem> rewardButton() { return scene().topLayer().getMenuItemWithTag(GameSubLayerTag::OnlineRewards); }
+    static Ref<MenuItem> rewardButton() {
+        return scene().topLayer().getMenuItemWithTag(GameSubLayerTag::OnlineRewards);
+    }
 
     void passADay() {
         driver().jumpClock(kDay);
@@ -74,8 +76,10 @@ TEST_F(TimedFeatures, TheOnlineRewardsEndForTheDayAndOnTheFourthDayChangeForGood
 TEST_F(TimedFeatures, AShoalComesByItselfAndTheSeaFillsAgainAfterIt) {
     GameFishLayer& sea = scene().fishLayer();
     sea.beginAddfish();
-    driver().waitUntil("a shoal", [&] { return sea.isShoalInProgress(); }, 420);
-    driver().waitUntil("its end", [&] { return !sea.isShoalInProgress(); }, 30);
+    driver().waitUntil(
+        "a shoal", [&] { return sea.isShoalInProgress(); }, 420);
+    driver().waitUntil(
+        "its end", [&] { return !sea.isShoalInProgress(); }, 30);
     driver().wait(5);
     EXPECT_GT(sea.liveFish().size(), 10u);
     EXPECT_TRUE(isFree());

@@ -1,9 +1,8 @@
-#include "foundation/popups/GameSubLayerManager.h"
-
 #include <gmock/gmock.h>
 
 #include "features/missions/MissionController.h"
 #include "foundation/popups/GameSubLayer.h"
+#include "foundation/popups/GameSubLayerManager.h"
 #include "support/GameTest.h"
 
 namespace lagoon {
@@ -27,7 +26,9 @@ protected:
         return true;
     }
     void firstSublayerAdded(Tag, Dictionary) override { events.push_back("first"); }
-    void lastSublayerRemoved(Tag tag, Dictionary) override { events.push_back(formatText("last %d", toInt(tag))); }
+    void lastSublayerRemoved(Tag tag, Dictionary) override {
+        events.push_back(formatText("last %d", toInt(tag)));
+    }
 
     void close(Tag tag) {
         stage->childByTag<GameSubLayer>(toInt(tag))->hide();
@@ -78,7 +79,10 @@ TEST_F(PopUps, APanelFromBeforeAResetClosesNoOtherEntry) {
 TEST_F(PopUps, APanelShieldsTheButtonsBelowAndItsOwnOnceItIsLeaving) {
     int taps = 0;
     const auto addCounter = [&](Node& parent) {
-        addButton(parent, MenuItem::createWithNodes(Sprite::create(Size{568, 320}), nullptr, nullptr, [&] { ++taps; }), {284, 160});
+        addButton(
+            parent,
+            MenuItem::createWithNodes(Sprite::create(Size{568, 320}), nullptr, nullptr, [&] { ++taps; }),
+            {284, 160});
     };
     addCounter(*stage);
     const auto panel = stage->addChild(GameSailLayer::create(Tag::Vip, Dictionary::none(), true));

@@ -24,7 +24,7 @@ std::string flagOf(MainGameScene::Lesson lesson) {
     return formatText("tutorial_type_%d", static_cast<int>(lesson));
 }
 
-Vec2 fromCentre(Vec2 pixels) { return offsetFrom(ReferencePointType::Center, pixels); }
+Vec2 fromCentre(Vec2 points) { return GameHelper::getCenter() + points; }
 Vec2 fromCannon(Vec2 pixels) { return offsetFrom(ReferencePointType::BottomCenter, pixels); }
 
 }  // namespace
