@@ -15,8 +15,9 @@ namespace {
 constexpr int kMeasuringPixels = 1000;
 constexpr int kPageSide = 1024;
 constexpr int kGlyphPadding = 1;
-// The fallback has no bold of its own, and thickening it clogs small characters.
-constexpr int kLeastThickenedPixels = 30;
+// The fallback has no bold of its own, and the library's way of making one clogs Chinese characters. Ours
+// widens the strokes by a pixel for each this many of the font's size.
+constexpr int kPixelsPerThickening = 24;
 
 // A font file, opened when first needed.
 class Face {
@@ -25,10 +26,9 @@ public:
 
     bool has(char32_t character) { return open() && TTF_GlyphIsProvided32(font_, character); }
 
-    TTF_Font* at(int pixelSize, bool thickened) {
+    TTF_Font* at(int pixelSize) {
         if (!open()) return nullptr;
         if (std::exchange(pixelSize_, pixelSize) != pixelSize) TTF_SetFontSize(font_, pixelSize);
-        TTF_SetFontStyle(font_, thickened ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
         return font_;
     }
 
@@ -101,14 +101,13 @@ std::uint64_t keyOf(char32_t character, bool bold, int pixelSize = 0) {
     return std::uint64_t{character} << 32 | static_cast<std::uint64_t>(pixelSize) << 1 | bold;
 }
 
-TTF_Font* fontFor(char32_t character, bool bold, int pixelSize, bool mayThicken) {
+Face& faceFor(char32_t character, bool bold) {
     Face& latin = bold ? state().bold : state().regular;
-    if (latin.has(character)) return latin.at(pixelSize, false);
-    return state().fallback.at(pixelSize, bold && mayThicken);
+    return latin.has(character) ? latin : state().fallback;
 }
 
 // The inked part of a rendered glyph as white on clear, with a clear rim; `corner` gets its top left.
-Image inkOf(const SDL_Surface& surface, SDL_Point& corner) {
+Image inkOf(const SDL_Surface& surface, int thickening, SDL_Point& corner) {
     const auto alphaAt = [&surface](int x, int y) {
         const auto* row =
             static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
@@ -126,22 +125,26 @@ Image inkOf(const SDL_Surface& surface, SDL_Point& corner) {
         return {};
 
     corner = {box.x - kGlyphPadding, box.y - kGlyphPadding};
-    Image ink = Image::blank(box.w + 2 * kGlyphPadding, box.h + 2 * kGlyphPadding);
+    Image ink = Image::blank(box.w + thickening + 2 * kGlyphPadding, box.h + 2 * kGlyphPadding);
     for (const auto [x, y] : inked) {
-        std::fill_n(ink.pixel(x - corner.x, y - corner.y), Image::kBytesPerPixel, alphaAt(x, y));
+        std::uint8_t* first = ink.pixel(x - corner.x, y - corner.y);
+        std::for_each_n(first, (1 + thickening) * Image::kBytesPerPixel,
+                        [alpha = alphaAt(x, y)](std::uint8_t& value) { value = std::max(value, alpha); });
     }
     return ink;
 }
 
 Fonts::Glyph rasterise(char32_t character, bool bold, int pixelSize) {
-    TTF_Font* font = fontFor(character, bold, pixelSize, pixelSize >= kLeastThickenedPixels);
+    Face& face = faceFor(character, bold);
+    TTF_Font* font = face.at(pixelSize);
+    const int thickening = bold && &face == &state().fallback ? pixelSize / kPixelsPerThickening : 0;
     int minX = 0;
     int maxY = 0;
     if (!font || TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr) != 0) return {};
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
     SDL_Point corner{};
-    const Image ink = surface ? inkOf(*surface, corner) : Image{};
+    const Image ink = surface ? inkOf(*surface, thickening, corner) : Image{};
     if (ink.pixels.empty()) return {};
 
     std::optional<Rect> place = state().page.add(ink);
@@ -164,7 +167,7 @@ float Fonts::advance(char32_t character, bool bold) {
     const auto [entry, isNew] = state().advances.try_emplace(keyOf(character, bold), 0.0f);
     if (isNew) {
         int pixels = 0;
-        if (TTF_Font* font = fontFor(character, bold, kMeasuringPixels, false)) {
+        if (TTF_Font* font = faceFor(character, bold).at(kMeasuringPixels)) {
             TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &pixels);
         }
         entry->second = static_cast<float>(pixels) / kMeasuringPixels;
