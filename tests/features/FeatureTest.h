@@ -20,8 +20,12 @@ protected:
         data().intializeData("0");
     }
 
-    /// A battle that has begun its first day, which resets whatever is daily.
-    void settledBattle() { battle().wait(1.5f); }
+    /// A battle in which the player has only the starting purse: 200 coins and 10 diamonds.
+    void plainBattle() {
+        battle();
+        data().user.setCoins(DataClassUser::kStartingCoins);
+        data().user.setDiamonds(DataClassUser::kStartingDiamonds);
+    }
 
     /// Reads the save file back as it is on the disk, as after the process was killed.
     static void reloadFromDisk() { data().intializeData("0"); }

@@ -104,7 +104,9 @@ Ref<Node> generateAwardIcon(int code, int count) {
     icon->addChild(picture, icon->center());
 
     if (code == prize::kCoins || code == prize::kDiamonds || code == prize::kExperience) {
-        icon->addChild(amountLabel(count), icon->at(0.5f, 0.12f))->shrinkToFit(kAmountWidth);
+        picture->setScale(picture->scale() * 0.85f);
+        picture->setPosition(icon->at(0.5f, 0.6f));
+        icon->addChild(amountLabel(count), icon->at(0.5f, 0.1f))->shrinkToFit(kAmountWidth);
     } else if (!isSuperWeapon(code) && !isCannon(code)) {
         icon->addChild(KvBadgeNumber::createWithCount(count), icon->at(0.82f, 0.84f))->setScale(1.6f);
     }

@@ -28,6 +28,7 @@ constexpr int kAdvertPlace = 3;
 constexpr int kShade = 100;
 constexpr float kSectorDegrees = 45;
 constexpr float kPrizeRadius = 75;
+constexpr float kPrizeSize = 42;
 constexpr float kSpinDegrees = 15 * 360;
 constexpr float kSpinSeconds = 8;
 constexpr float kFarewellSeconds = 3;
@@ -58,8 +59,9 @@ Ref<Node> coinPrize(int count) {
 
 Ref<Node> prizePicture(const GiftItem& item) {
     if (item.kind == "other" && item.code == GiftItem::kCoins) return coinPrize(item.count);
-    const float scale = item.kind == "badge" ? 0.4f : item.kind == "card" ? 0.5f : 1;
-    return makeSprite(GameHelper::propNamneWithTypeAndNumber(item.kind, item.code), scale);
+    auto picture = Sprite::create(GameHelper::propNamneWithTypeAndNumber(item.kind, item.code));
+    picture->shrinkToFit(kPrizeSize, kPrizeSize);
+    return picture;
 }
 
 }  // namespace

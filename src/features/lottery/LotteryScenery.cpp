@@ -75,9 +75,9 @@ void setupStaticDisplay(Node& screen, bool levelupBox) {
               1, 0, screen);
     addTitleRibbon(screen, "lucky_draw_title_treasure");
 
-    screen.addChild(makeLamp(LampColor::Blue, 0.05f), GameHelper::myPos(553, 175), kLampDepth)
+    screen.addChild(makeLamp(LampColor::Blue, 0.05f), GameHelper::myPos(549, 200), kLampDepth)
         ->setScale(0.5f);
-    screen.addChild(makeLamp(LampColor::Green, 0.06f, 0.25f), GameHelper::myPos(604, 175), kLampDepth)
+    screen.addChild(makeLamp(LampColor::Green, 0.06f, 0.25f), GameHelper::myPos(607, 200), kLampDepth)
         ->setScale(0.5f);
 
     const auto note = NineSlice::create("versus_module3.png", Insets::all(6), {134, 15});

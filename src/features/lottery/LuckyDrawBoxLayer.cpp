@@ -169,7 +169,7 @@ void LuckyDrawBoxLayer::showShortageAlert(CostKind currency) {
     const std::string text = GameHelper::getStringByKey(diamonds ? "no_enough_diamonds" : "no_enough_coins");
     alert_ =
         addChild(UICustomLayerBuilder::alertLayerForCoins(
-                     text, diamonds, buy, [this] { dismissAlert(); }, nullptr, UICustomLayerType::Confirm),
+                     text, false, buy, [this] { dismissAlert(); }, nullptr, UICustomLayerType::Confirm),
                  kDialogDepth);
 }
 

@@ -42,7 +42,7 @@ Ref<Node> DailyMissionFinishTip::makeControls() {
     const auto label =
         Label::create(GameHelper::getStringByKey("daily_mission_no_more_remind"), "Arial", 11, kCheckBoxText);
     label->setAnchor(anchor::kLeft);
-    label->shrinkToFit(kTextWidth - box->width() - kGap - ok->width());
+    label->shrinkToFit(kTextWidth - box->width() - 2 * kGap - ok->width());
     row->addChild(label, {box->width() + kGap, y});
     return row;
 }

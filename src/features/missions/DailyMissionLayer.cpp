@@ -94,7 +94,7 @@ void DailyMissionLayer::addFrame() {
     addSprite("down.png", 480, 465, 1, 0, *this);
     addSprite("wood-back.png", 482, 282, 1.13f, 0, *this);
 
-    addChild(makeTitlePlate(), GameHelper::myPos(480, 56))->setScale(0.8f);
+    addChild(makeTitlePlate(1.7f), GameHelper::myPos(480, 56))->setScale(0.8f);
     addSprite(GameHelper::localize("daily_title.png"), 480, 56, 1, 0, *this);
 
     addChild(Sprite::create("daily_dian4.png"), onCanvas(kPointsPlace));

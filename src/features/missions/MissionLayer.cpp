@@ -69,11 +69,14 @@ void MissionLayer::updateMissionTimer(int secondsLeft) {
 }
 
 Ref<Node> MissionLayer::fishPicture(FishType kind) {
-    const auto fish = GameFish::createWithFishType(kind);
-    const FishInfoEntry& info = fish->info();
-    auto picture = fish->getFishSprite();
-    picture->setAnchor({0.5f + 0.5f * info.offsetX / info.width, 0.5f + 0.5f * info.offsetY / info.height});
-    picture->shrinkToFit(kFishWidth);
+    auto picture = GameFish::createWithFishType(kind)->getFishSprite();
+    if (!picture->frame()) return picture;
+
+    // A fish's frame leaves room to swim in, so it is centred and sized by what is drawn there.
+    const SpriteFrame& frame = *picture->frame();
+    const Rect drawn{frame.trim, frame.region.size};
+    picture->setAnchor({drawn.center().x / frame.size.width, 1 - drawn.center().y / frame.size.height});
+    picture->setScale(std::min({1.0f, kFishWidth / drawn.size.width, kRowHeight / drawn.size.height}));
     return picture;
 }
 

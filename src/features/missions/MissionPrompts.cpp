@@ -50,12 +50,12 @@ Ref<Node> offerBoard(const MissionData& mission, std::function<void()> onAccept)
                                                12, kOfferText, kOfferText, kLeftAndAbove);
     const auto task = Label::create(GameHelper::getStringByKey("fish_mission_text1"), "Helvetica", 12,
                                     kOfferText, {kOfferTextWidth, 0});
-    const auto buttonRoom = Sprite::create(Size{0, accept->height() / 3});
+    const auto buttonRoom = Sprite::create(Size{0, accept->height()});
 
     auto board = PromptBoard::create(
         "boardBg.png", kOfferWidth,
         {{title}, {task, 10}, {fishList(mission), 5}, {rewardLine(mission), 5}, {buttonRoom, 5}});
-    addButton(*board, accept, {kOfferWidth / 2, PromptBoard::kMargin - accept->height() / 6});
+    addButton(*board, accept, {kOfferWidth / 2, PromptBoard::kMargin + accept->height() / 2});
     return board;
 }
 

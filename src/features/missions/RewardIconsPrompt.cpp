@@ -15,8 +15,8 @@ constexpr float kGap = 8;
 Ref<Node> iconRow() {
     const auto daily = Sprite::create("button_bg.png");
     daily->addChild(makeSprite("daily_libao2_1.png", 0.5f), daily->center());
-    return makeRow({makeSprite("tzs_pkicon.png", 0.5f), Sprite::create("versus_icon.png"),
-                    makeSprite("button_ranking.png", 0.5f), daily},
+    return makeRow({Sprite::create("tzs_pkicon.png"), Sprite::create("versus_icon.png"),
+                    makeSprite("button_ranking.png", 0.6f), daily},
                    kGap);
 }
 

@@ -165,7 +165,7 @@ void GetRewardPanelLayer::gpBuyButtonClicked(int planId) {
     GameHelper::playButtonSound();
     if (DataManager::sharedManager().getUserDiamonds() < GrowPlanPage::kPrice) {
         alertLayer_ = addChild(UICustomLayerBuilder::alertLayerForCoins(
-                                   GameHelper::getStringByKey("no_enough_diamonds"), true,
+                                   GameHelper::getStringByKey("no_enough_diamonds"), false,
                                    [this] { leaveFor(GameSubLayerTag::PropShop); },
                                    [this] { closeAlertLayer(); }, nullptr, UICustomLayerType::Confirm),
                                kAlertDepth);

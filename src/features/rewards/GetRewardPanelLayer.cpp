@@ -27,7 +27,7 @@ using enum RewardTabType;
 
 constexpr int kCloseDepth = 2;
 constexpr Size kBoardSize{459, 292};
-constexpr Size kTabColumnSize{70.5f, 271.5f};
+constexpr Size kTabColumnSize{70.5f, 260};
 
 // By tab type. The growth plan has no tab.
 constexpr std::array<std::string_view, 8> kCaptionKeys{
@@ -81,7 +81,7 @@ void GetRewardPanelLayer::addPanel() {
     addChild(makeTitlePlate(), GameHelper::myPos(480, -10))->setAnchor(anchor::kTop);
     addSprite(GameHelper::localize("yunying_rec.png"), 480, 34, 1, 0, *this);
 
-    const Rect column = Rect::around(GameHelper::myPos(140, 348), kTabColumnSize);
+    const Rect column = Rect::around(GameHelper::myPos(140, 362), kTabColumnSize);
     addChild(make<ColorLayer>(Color{60, 18, 4}, 192, column.size), column.origin);
     for (int piece = 0; piece < 3; ++piece) {
         const auto chain = addChild(Sprite::create("pause_chain_s.png"), column.at(0.5f, (2.5f - piece) / 3));

@@ -10,7 +10,7 @@ namespace lagoon {
 namespace {
 
 // Wider than the tabs, for their badges.
-constexpr Size kView{92, 270};
+constexpr Size kView{92, 260};
 constexpr float kRowHeight = 48;
 constexpr Vec2 kPlateScale{0.5f, 0.7f};
 constexpr float kCaptionWidth = 62;

@@ -10,7 +10,7 @@ namespace {
 class FortuneWheelTest : public FeatureTest {
 protected:
     void SetUp() override {
-        settledBattle();
+        plainBattle();
         activity();
         wheelData_ = data().getBadgeLotteryData();
         present(FortuneWheel::create(wheelData_));

@@ -14,7 +14,7 @@ constexpr float kStartSeconds = 8;
 class LotteryPanelTest : public FeatureTest, public LuckyDrawBoxLayerProtocol {
 protected:
     Ref<LuckyDrawBoxLayer> open(LuckBoxType kind, int drawsMade = 0) {
-        battle();
+        plainBattle();
         const int code = data().luckyDraw.addGoldenBox({}, 13);
         data().luckyDraw.addGoldenBoxDrawCountAndRound(code, drawsMade, drawsMade);
         auto panel = present(LuckyDrawBoxLayer::createForGolden(code, kind));

@@ -64,11 +64,13 @@ TEST_F(DailyMissionTest, AChestPaysOnceADayAlsoAcrossARestart) {
 
 TEST_F(DailyMissionTest, TheFinishTipCanBeSwitchedOff) {
     driver().showScreen("daily-finished");
+    const long coins = data().getUserCoins();
+    driver().tap(text("daily_mission_no_more_remind"));
     driver().tap("versus_display_gobg");
     tapAndWait(text("daily_mission_ok"));
     finish(CatchFish);
     EXPECT_FALSE(driver().sees(text("daily_mission_ok")));
-    EXPECT_EQ(data().getUserCoins(), 200) << "no tap on the tip fired a shot";
+    EXPECT_EQ(data().getUserCoins(), coins) << "no tap on the tip fired a shot";
 }
 
 TEST_F(DailyMissionTest, ThePanelPreviewsLockedChestsAndHandsOverClaimableOnes) {

@@ -14,7 +14,7 @@ constexpr int kWhaleMission = 9;
 
 class MissionControllerTest : public FeatureTest {
 protected:
-    void SetUp() override { battle(); }
+    void SetUp() override { plainBattle(); }
     void TearDown() override {
         Random::setSource({});
         FeatureTest::TearDown();

@@ -9,6 +9,7 @@ namespace lagoon {
 namespace {
 
 using enum RewardTabType;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -18,7 +19,7 @@ constexpr int kDay = 24 * 3600;
 class RewardPanelTest : public FeatureTest {
 protected:
     void SetUp() override {
-        settledBattle();
+        plainBattle();
         data().dailyMission.setNoRemind();
     }
 
@@ -201,9 +202,10 @@ using GrowPlanTest = FeatureTest;
 
 TEST_F(GrowPlanTest, AClaimPaysItsDiamondsAndLowersTheCountByOne) {
     driver().showScreen("rewards-grow-plan");
+    const long diamonds = data().getUserDiamonds();
     const int claimable = GetRewardController::getNumber();
     driver().tap("versus_challenge_bg");
-    EXPECT_EQ(data().getUserDiamonds(), 510);
+    EXPECT_EQ(data().getUserDiamonds(), diamonds + 500);
     EXPECT_EQ(GetRewardController::getNumber(), claimable - 1);
     EXPECT_FALSE(driver().sees("versus_challenge_bg"));
 }

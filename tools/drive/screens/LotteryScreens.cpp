@@ -63,7 +63,7 @@ auto history(int length, bool compensation) {
 
 void wheel(Driver& driver) {
     driver.showScreen("battle");
-    driver.wait(1.5f);  // The battle hands out the day's free spin in its first second.
+    
     present(driver, FortuneWheel::create(DataManager::sharedManager().getBadgeLotteryData()));
 }
 

@@ -9,14 +9,11 @@ namespace {
 
 using enum DailyMission::MissionType;
 
-void startDay(Driver& driver) {
-    driver.showScreen("battle");
-    driver.wait(1.5f);  // The battle begins the first day in its first second.
-}
+
 
 // One chest is open, one can be claimed and the rest are locked.
 void dailyPanel(Driver& driver) {
-    startDay(driver);
+    driver.showScreen("battle");
     DataManager::sharedManager().dailyMission.setNoRemind();
     DailyMission& missions = DailyMission::getInstance();
     for (auto type : {GetReward, CatchGoldFish, Purchase}) missions.dailyMissionMadeProgress(type, missions.getOneMissionTotal(type));
@@ -40,7 +37,7 @@ void rewardIcons(Driver& driver) {
 }
 
 void finishTip(Driver& driver) {
-    startDay(driver);
+    driver.showScreen("battle");
     DailyMission::getInstance().dailyMissionMadeProgress(Purchase, 1);
     driver.wait(0.5f);
 }

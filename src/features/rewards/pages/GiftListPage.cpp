@@ -17,7 +17,7 @@ constexpr Size kCellSize{78, 65};
 constexpr Size kWellSize{78, 50};
 constexpr float kFirstCellX = 43;
 constexpr float kCellPitch = 80;
-constexpr float kIconSize = 40;
+constexpr float kIconSize = 36;
 
 constexpr float kRightColumnX = 289;
 constexpr Size kConditionSize{84, 22};
@@ -43,11 +43,11 @@ Ref<Node> rewardCell(const GiftItem& item, ActivityType activity) {
                    {kCellSize.width / 2, (kCellSize.height + kWellSize.height) / 2})
         ->shrinkToFit(kCellSize.width - 6);
 
-    well->addChild(Sprite::create(iconOf(item, activity)), well->at(0.5f, 0.53f))
+    well->addChild(Sprite::create(iconOf(item, activity)), well->at(0.5f, 0.61f))
         ->shrinkToFit(kIconSize, kIconSize);
     const auto count =
         GameHelper::createAtlasLabel(std::to_string(item.count), "addCoin_2.png", 30, 34, '0', 12);
-    well->addChild(count, well->at(0.95f, 0.05f))->setAnchor(anchor::kBottomRight);
+    well->addChild(count, well->at(0.5f, 0.03f))->setAnchor(anchor::kBottom);
     return cell;
 }
 

@@ -11,10 +11,10 @@ namespace lagoon {
 NewUserGiftPage::NewUserGiftPage(MenuItem::Handler onBuy) {
     addSprite("yunying_diabg.png", 561, 332, 1, 0, *this);
     addSprite(GameHelper::localize("yunying_xslb_only.png"), 562, 194, 1, 0, *this);
-    addSprite("sharkbait_shelf.png", 577, 307, 1, 0, *this);
+    addSprite("sharkbait_shelf.png", 567, 287, 1, 0, *this);
     addSprite("adward_10diabg.png", 681, 370, 1, 0, *this);
     addSprite("up1_shelf.png", 451, 356, 1, 0, *this);
-    addSprite("sword_shelf.png", 567, 389, 1, 0, *this);
+    addSprite("sword_shelf.png", 560, 396, 1, 0, *this);
 
     const auto note = addChild(parchment({324, 40}), GameHelper::myPos(562, 494));
     note->addChild(Label::create(GameHelper::getStringByKey("prop_text1"), "Arial", 12, kInk, {300, 0}),
