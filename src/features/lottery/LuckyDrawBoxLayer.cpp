@@ -167,10 +167,9 @@ void LuckyDrawBoxLayer::showShortageAlert(CostKind currency) {
         diamonds ? delegate_->clickBuyDiamond() : delegate_->clickBuyCoin();
     };
     const std::string text = GameHelper::getStringByKey(diamonds ? "no_enough_diamonds" : "no_enough_coins");
-    alert_ =
-        addChild(UICustomLayerBuilder::alertLayerForCoins(
-                     text, false, buy, [this] { dismissAlert(); }, nullptr, UICustomLayerType::Confirm),
-                 kDialogDepth);
+    alert_ = addChild(UICustomLayerBuilder::alertLayerForCoins(
+                          text, false, buy, [this] { dismissAlert(); }, nullptr, UICustomLayerType::Confirm),
+                      kDialogDepth);
 }
 
 void LuckyDrawBoxLayer::askFirst(std::string_view questionKey, void (LuckyDrawBoxLayer::*proceed)(),

@@ -1,6 +1,5 @@
-#include "features/lottery/FortuneWheel.h"
-
 #include "features/FeatureTest.h"
+#include "features/lottery/FortuneWheel.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/text/ValueText.h"
 
@@ -25,16 +24,17 @@ TEST_F(FortuneWheelTest, StopsOnEachBadgeThatItPaysAndClosesAfterTheLast) {
         const int slot = IntValueFromString(wheelData_["selected"].array()[spin]);
         const int code = IntValueFromString(wheelData_["badge"].array()[slot]["name"]);
         const std::string badgeKey = "badge_" + std::to_string(code - 600);
-        const int owned = IntValueFromString(data().badgeInfo[badgeKey]);
+        const int owned = IntValueFromString(data().badgeInfo["badgesCount"][badgeKey]);
 
         driver().tap(spin == 0 ? "go_2" : "button_voide");
         if (spin > 0) postNotification(notice::kUnityAdsPlayOver);
         driver().wait(8.2f);
-        const Vec2 rest = driver().find(GameHelper::propNamneWithTypeAndNumber("badge", code))->worldPosition();
+        const Vec2 rest =
+            driver().find(GameHelper::propNamneWithTypeAndNumber("badge", code))->worldPosition();
         EXPECT_LT(rest.distanceTo(driver().find("wheelGold")->worldPosition() + Vec2{0, 75}), 0.1f) << spin;
 
         driver().wait(1.6f);
-        EXPECT_EQ(IntValueFromString(data().badgeInfo[badgeKey]), owned + 1) << spin;
+        EXPECT_EQ(IntValueFromString(data().badgeInfo["badgesCount"][badgeKey]), owned + 1) << spin;
     }
     postNotification(notice::kUnityAdsPlayOver);
     driver().wait(12);

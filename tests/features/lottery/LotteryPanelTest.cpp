@@ -35,7 +35,8 @@ TEST_F(LotteryPanelTest, AGoldChestIsDrawnByAdvertsThenMoneyAndPaysAllItShowed) 
     const int code = data().luckyDraw.addGoldenBox({}, 13);
     data().luckyDraw.getGoldenBoxInfo(code).set("boxType", "3");
     const auto battleScene = driver().first<LuckyDrawBoxProtocol>();
-    const auto chest = LuckyDrawBox::create(data().luckyDraw.getGoldenBoxInfo(code), battleScene.get())->getBoxMenu();
+    const auto chest =
+        LuckyDrawBox::create(data().luckyDraw.getGoldenBoxInfo(code), battleScene.get())->getBoxMenu();
     dynamic_cast<Node&>(*battleScene).addChild(chest);
     driver().tap(GameHelper::getCenter());
     driver().wait(2);

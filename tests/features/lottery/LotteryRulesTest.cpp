@@ -64,7 +64,8 @@ TEST(LotteryBoard, DealsEachKindOfBoxItsOwnPrizesOnNineDifferentSquares) {
             ASSERT_EQ(general.positionOn(square.square), square.index);
         }
         const auto badge = AllOf(Ge(601), Le(616));
-        ASSERT_THAT(codes, ElementsAre(1001, 1004, badge, badge, 1002, 1002, 1005, 1005, AllOf(Ge(105), Le(301))));
+        ASSERT_THAT(codes,
+                    ElementsAre(1001, 1004, badge, badge, 1002, 1002, 1005, 1005, AllOf(Ge(105), Le(301))));
         ASSERT_LE(general.squares()[4].value, general.squares()[5].value);
 
         const LotteryBoard gold(LuckBoxType::Gold, generateRewardItem(LuckBoxType::Gold));

@@ -90,7 +90,8 @@ TEST_F(DailyMissionTest, AnOpenPanelTurnsWithTheDay) {
     ASSERT_TRUE(driver().sees("137"));
     driver().jumpClock(24 * 3600);
     driver().wait(2);
-    for (const char* yesterdays : {"137", "daily_libao2_1", "daily_gou"}) EXPECT_FALSE(driver().sees(yesterdays)) << yesterdays;
+    for (const char* yesterdays : {"137", "daily_libao2_1", "daily_gou"})
+        EXPECT_FALSE(driver().sees(yesterdays)) << yesterdays;
 }
 
 TEST_F(DailyMissionTest, ACardLeadsToWhereItsMissionIsDoneAndBack) {

@@ -1,8 +1,7 @@
-#include "features/missions/MissionController.h"
-
 #include <set>
 
 #include "features/FeatureTest.h"
+#include "features/missions/MissionController.h"
 
 namespace lagoon {
 namespace {

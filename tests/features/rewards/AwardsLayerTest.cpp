@@ -1,7 +1,6 @@
-#include "features/rewards/AwardsLayer.h"
-
 #include "data/gifts/GiftItem.h"
 #include "features/FeatureTest.h"
+#include "features/rewards/AwardsLayer.h"
 #include "foundation/codes/Notifications.h"
 
 namespace lagoon {

@@ -1,6 +1,5 @@
-#include "features/rewards/OnlineRewards.h"
-
 #include "features/FeatureTest.h"
+#include "features/rewards/OnlineRewards.h"
 
 namespace lagoon {
 namespace {
@@ -25,7 +24,8 @@ protected:
 };
 
 TEST_F(OnlineRewardsTest, ShowsAtMostAnHour) {
-    const std::pair<int, const char*> cases[] = {{0, "00:00:00"}, {60, "00:00:59"}, {5400, "00:29:59"}, {7200, "00:59:59"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00:00"}, {60, "00:00:59"}, {5400, "00:29:59"}, {7200, "00:59:59"}};
     for (const auto& [seconds, shown] : cases) {
         start(seconds);
         EXPECT_TRUE(driver().sees(shown)) << seconds;

@@ -34,6 +34,13 @@ protected:
         driver().wait(1);
     }
 
+    // The last tabs have to be scrolled into view.
+    void tapTab(std::string_view captionKey) {
+        driver().drag(GameHelper::myPos(140, 400), GameHelper::myPos(140, 200));
+        driver().wait(1);
+        tapAndWait(text(captionKey));
+    }
+
     // The topmost one: `find` prefers the last.
     void collectFirstRow() {
         for (const auto& button : driver().buttons()) {
@@ -63,12 +70,13 @@ TEST_F(RewardPanelTest, EachListedGiftIsPaidOnceAndLowersTheCountByOne) {
     open();
     ASSERT_EQ(count(), 3);
 
-    const std::pair<std::string_view, int> coinsByTab[] = {{"accumulative_title", 5000}, {"sign_gift", 1500}, {"level_gift", 2000}};
+    const std::pair<std::string_view, int> coinsByTab[] = {
+        {"accumulative_title", 5000}, {"sign_gift", 1500}, {"level_gift", 2000}};
     for (const auto& [tab, prize] : coinsByTab) {
         SCOPED_TRACE(tab);
         const long coins = data().getUserCoins();
         const int claimable = count();
-        tapAndWait(text(tab));
+        tapTab(tab);
         collectFirstRow();
         tapAndWait("close");
         collectFirstRow();
@@ -156,7 +164,8 @@ TEST_F(RewardPanelTest, ALevelDealSendsThePoorToTheShopAndIsSoldOnce) {
     driver().first<GameSubLayer>()->hide();
     driver().wait(2);
     tapAndWait(text("buy_now"));
-    EXPECT_THAT(tabs(), AllOf(Contains(RewardTabId{LevelLimit, 0}), Not(Contains(RewardTabId{LevelLimit, 1}))));
+    EXPECT_THAT(tabs(),
+                AllOf(Contains(RewardTabId{LevelLimit, 0}), Not(Contains(RewardTabId{LevelLimit, 1}))));
 
     const int claimable = count();
     reloadFromDisk();

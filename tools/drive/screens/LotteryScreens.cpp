@@ -63,7 +63,7 @@ auto history(int length, bool compensation) {
 
 void wheel(Driver& driver) {
     driver.showScreen("battle");
-    
+
     present(driver, FortuneWheel::create(DataManager::sharedManager().getBadgeLotteryData()));
 }
 

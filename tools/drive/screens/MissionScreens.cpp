@@ -9,18 +9,18 @@ namespace {
 
 using enum DailyMission::MissionType;
 
-
-
 // One chest is open, one can be claimed and the rest are locked.
 void dailyPanel(Driver& driver) {
     driver.showScreen("battle");
     DataManager::sharedManager().dailyMission.setNoRemind();
     DailyMission& missions = DailyMission::getInstance();
-    for (auto type : {GetReward, CatchGoldFish, Purchase}) missions.dailyMissionMadeProgress(type, missions.getOneMissionTotal(type));
+    for (auto type : {GetReward, CatchGoldFish, Purchase})
+        missions.dailyMissionMadeProgress(type, missions.getOneMissionTotal(type));
     missions.dailyMissionMadeProgress(CatchFish, 137);
     missions.getMissionReward(1);
 
-    GameSubLayerManager::sharedManager().pushSubLayer(GameSubLayerTag::DailyMission, Dictionary::none(), true);
+    GameSubLayerManager::sharedManager().pushSubLayer(GameSubLayerTag::DailyMission, Dictionary::none(),
+                                                      true);
     driver.wait(1);
 }
 
@@ -58,7 +58,8 @@ void running(Driver& driver) {
 void won(Driver& driver) {
     running(driver);
     MissionController& missions = MissionController::sharedController();
-    for (const auto& slot : missions.currentMission().usedSlots()) missions.fishCaptured(slot.kind, 1, slot.target, false);
+    for (const auto& slot : missions.currentMission().usedSlots())
+        missions.fishCaptured(slot.kind, 1, slot.target, false);
     driver.wait(1);
 }
 
@@ -68,9 +69,9 @@ void lost(Driver& driver) {
 }
 
 const Screens kScreens{
-    {"daily", dailyPanel},        {"daily-preview", chestPreview}, {"daily-icons", rewardIcons},
+    {"daily", dailyPanel},         {"daily-preview", chestPreview}, {"daily-icons", rewardIcons},
     {"daily-finished", finishTip}, {"mission-offer", offer},        {"mission-running", running},
-    {"mission-won", won},         {"mission-lost", lost},
+    {"mission-won", won},          {"mission-lost", lost},
 };
 
 }  // namespace
