@@ -102,8 +102,10 @@ void LaunchScene::test() {
 }
 
 void LaunchScene::typeSelected(int /*kind*/) {
-    addChild(GameHelper::createLabel(GameHelper::getStringByKey("Loading_wait"), "Arial", 12),
+    const auto wait = addChild(GameHelper::createLabel(GameHelper::getStringByKey("Loading_wait"), "Arial", 12),
              GameHelper::myPos(480, 582), kTextDepth);
+    // A long screen crops the design's lower edge, and would take the text with it.
+    wait->setPositionY(std::max(wait->position().y, GameHelper::visibleOrigin().y + wait->height() / 2));
     playWithFetion_ = false;
     fish_->setVisible(true);
     barBackground_->setVisible(true);

@@ -1,7 +1,11 @@
 #include "shell/NativeEntries.h"
 
+#include <atomic>
+#include <thread>
+
 #include "data/DataManager.h"
 #include "economy/products/PurchaseManager.h"
+#include "engine/core/Threads.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/device/AndroidReturnController.h"
 #include "foundation/device/UMengParameterLoader.h"
@@ -10,6 +14,28 @@
 #include "shell/GameApplication.h"
 
 namespace lagoon::native {
+namespace {
+
+using Work = std::function<void()>;
+
+/// The thread that launched the game; before the launch, no thread.
+std::atomic<std::thread::id> mainThread;
+
+bool isAnotherThread() {
+    const std::thread::id launcher = mainThread;
+    return launcher != std::thread::id() && launcher != std::this_thread::get_id();
+}
+
+void onMainThread(Work work) { isAnotherThread() ? runOnMainThread(std::move(work)) : work(); }
+
+/// A store may report the last session's payment while the logo still shows. Whatever was granted then would
+/// be replaced by the save file, so the report waits for that to be read.
+void oncePlayerIsLoaded(Work work) {
+    if (mainThread == std::this_thread::get_id() && DataManager::sharedManager().isLoaded()) return work();
+    runOnMainThread([work = std::move(work)] { oncePlayerIsLoaded(work); });
+}
+
+}  // namespace
 
 void nativeInit(int width, int height) {
     if (Application::current()) {
@@ -17,16 +43,17 @@ void nativeInit(int width, int height) {
         postNotification(notice::kGraphicsRestored);
         return;
     }
+    mainThread = std::this_thread::get_id();
     Director::shared().setFrameSize({width, height});
     static Immortal<GameApplication> application;
     application->run();
 }
 
-void passAndroidID(const std::string& deviceId) { DataManager::sharedManager().setDeviceUniqueID(deviceId); }
+void passAndroidID(const std::string& deviceId) { onMainThread([=] { DataManager::sharedManager().setDeviceUniqueID(deviceId); }); }
 
-void pauseGame() { Director::shared().pause(); }
+void pauseGame() { onMainThread([] { Director::shared().pause(); }); }
 
-void resumeGame() { Director::shared().resume(); }
+void resumeGame() { onMainThread([] { Director::shared().resume(); }); }
 
 bool shouldExitApp() { return AndroidReturnController::sharedController().shouldExitApp(); }
 
@@ -57,41 +84,41 @@ bool DEBUGLOGENABLED() { return false; }
 
 void validateOrder(const std::string& productId, const std::string& tradeId, const std::string& resultCode,
                    const std::string& platform) {
-    PurchaseManager::sharedManager().purchaseFinished(productId, tradeId, resultCode, platform);
+    purchaseFinishedHuaWei(productId, tradeId, resultCode, platform, "");
 }
 
 void purchaseFinishedTelecom(const std::string& productId, const std::string& tradeId,
                              const std::string& resultCode, const std::string& platform) {
-    PurchaseManager::sharedManager().purchaseFinished(productId, tradeId, resultCode, platform);
+    purchaseFinishedHuaWei(productId, tradeId, resultCode, platform, "");
 }
 
 void purchaseFinishedHuaWei(const std::string& productId, const std::string& tradeId,
                             const std::string& resultCode, const std::string& platform,
                             const std::string& message) {
-    PurchaseManager::sharedManager().purchaseFinished(productId, tradeId, resultCode, platform, message);
+    oncePlayerIsLoaded([=] { PurchaseManager::sharedManager().purchaseFinished(productId, tradeId, resultCode, platform, message); });
 }
 
 void didReceiveSkuDetails(const std::string& detailsJson) {
-    PurchaseManager::sharedManager().didReceiveSkuDetails(detailsJson);
+    onMainThread([=] { PurchaseManager::sharedManager().didReceiveSkuDetails(detailsJson); });
 }
 
-void UnityAdsPlayOver(int place) { PurchaseManager::sharedManager().didReceiveProductForAds(place); }
+void UnityAdsPlayOver(int place) { oncePlayerIsLoaded([=] { PurchaseManager::sharedManager().didReceiveProductForAds(place); }); }
 
 void validateOrder(const std::string& orderId, int platformType) {
     logDebug("调用 JNI  validateOrder : %s", orderId);
-    HttpManager::sharedManager().validateResult(orderId, "", platformType);
+    oncePlayerIsLoaded([=] { HttpManager::sharedManager().validateResult(orderId, "", platformType); });
 }
 
 void validateOrderMM(const std::string& payCode, const std::string& orderId, const std::string& tradeId,
                      int platformType) {
     logDebug("调用 JNI  validateOrder(paycode,order,trade,type) : %s,%s,%s,%d", payCode, orderId, tradeId,
              platformType);
-    HttpManager::sharedManager().validateResult(payCode, orderId, tradeId, platformType);
+    validateOrderUnicomApp(payCode, orderId, tradeId, platformType);
 }
 
 void validateOrderUnicomApp(const std::string& payCode, const std::string& orderId,
                             const std::string& tradeId, int platformType) {
-    HttpManager::sharedManager().validateResult(payCode, orderId, tradeId, platformType);
+    oncePlayerIsLoaded([=] { HttpManager::sharedManager().validateResult(payCode, orderId, tradeId, platformType); });
 }
 
 }  // namespace lagoon::native

@@ -3,8 +3,10 @@
 #include <string>
 
 /// What a host may ask of the game: one function for each native method of the Java activity and of its
-/// payment listeners. All of them act at once and must be called on the main thread. Background and
-/// foreground reach the game through engine::Application.
+/// payment listeners. Background and foreground reach the game through engine::Application.
+///
+/// The thread that calls `nativeInit` is the main thread. From there the others act at once; from any other
+/// thread, what changes the game is posted to the next frame. Payments also wait for the save to be read.
 namespace lagoon::native {
 
 /// A drawing surface of this many pixels exists. The first call launches the game; a later one means that

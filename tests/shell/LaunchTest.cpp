@@ -1,8 +1,11 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "battle/scene/MainGameScene.h"
 #include "data/DataManager.h"
 #include "data/identity/FetionController.h"
+#include "economy/products/PurchaseManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Application.h"
@@ -72,6 +75,24 @@ TEST_F(LaunchTest, LeavingDuringTheLogoWritesNoSave) {
     EXPECT_FALSE(Files::exists(Files::writableDirectory() + "GameData0"));
     EXPECT_TRUE(activity().callsOf("setupAlarmForGiveCoins").empty());
     launchToLoadingScreen();
+}
+
+TEST_F(LaunchTest, APaymentReportedDuringTheLogoIsDeliveredOnceTheSaveIsRead) {
+    driver().launch();
+    const ProductInfo pack = PurchaseManager::sharedManager().getProductInfo(product::kFirstCoins);
+    native::purchaseFinishedHuaWei(pack.unid, "trade-1", "1", "huawei", "");
+    driver().waitUntil("the battle", [this] { return isInBattle(); });
+    EXPECT_EQ(data().getUserCoins(), DataClassUser::kStartingCoins + pack.num + pack.extraData);
+}
+
+TEST_F(LaunchTest, ACallFromAnotherThreadWaitsForTheNextFrame) {
+    launchToLoadingScreen();
+    std::thread(native::pauseGame).join();
+    EXPECT_FALSE(Director::shared().isPaused());
+    driver().step();
+    EXPECT_TRUE(Director::shared().isPaused());
+    native::resumeGame();
+    EXPECT_FALSE(Director::shared().isPaused());
 }
 
 TEST_F(LaunchTest, AReturningPlayerGetsTheirVolumesAndTheCoinsOfTheHoursAway) {
