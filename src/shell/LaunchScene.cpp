@@ -102,8 +102,9 @@ void LaunchScene::test() {
 }
 
 void LaunchScene::typeSelected(int /*kind*/) {
-    const auto wait = addChild(GameHelper::createLabel(GameHelper::getStringByKey("Loading_wait"), "Arial", 12),
-             GameHelper::myPos(480, 582), kTextDepth);
+    const auto wait =
+        addChild(GameHelper::createLabel(GameHelper::getStringByKey("Loading_wait"), "Arial", 12),
+                 GameHelper::myPos(480, 582), kTextDepth);
     // A long screen crops the design's lower edge, and would take the text with it.
     wait->setPositionY(std::max(wait->position().y, GameHelper::visibleOrigin().y + wait->height() / 2));
     playWithFetion_ = false;

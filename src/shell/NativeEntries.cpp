@@ -49,11 +49,17 @@ void nativeInit(int width, int height) {
     application->run();
 }
 
-void passAndroidID(const std::string& deviceId) { onMainThread([=] { DataManager::sharedManager().setDeviceUniqueID(deviceId); }); }
+void passAndroidID(const std::string& deviceId) {
+    onMainThread([=] { DataManager::sharedManager().setDeviceUniqueID(deviceId); });
+}
 
-void pauseGame() { onMainThread([] { Director::shared().pause(); }); }
+void pauseGame() {
+    onMainThread([] { Director::shared().pause(); });
+}
 
-void resumeGame() { onMainThread([] { Director::shared().resume(); }); }
+void resumeGame() {
+    onMainThread([] { Director::shared().resume(); });
+}
 
 bool shouldExitApp() { return AndroidReturnController::sharedController().shouldExitApp(); }
 
@@ -95,14 +101,18 @@ void purchaseFinishedTelecom(const std::string& productId, const std::string& tr
 void purchaseFinishedHuaWei(const std::string& productId, const std::string& tradeId,
                             const std::string& resultCode, const std::string& platform,
                             const std::string& message) {
-    oncePlayerIsLoaded([=] { PurchaseManager::sharedManager().purchaseFinished(productId, tradeId, resultCode, platform, message); });
+    oncePlayerIsLoaded([=] {
+        PurchaseManager::sharedManager().purchaseFinished(productId, tradeId, resultCode, platform, message);
+    });
 }
 
 void didReceiveSkuDetails(const std::string& detailsJson) {
     onMainThread([=] { PurchaseManager::sharedManager().didReceiveSkuDetails(detailsJson); });
 }
 
-void UnityAdsPlayOver(int place) { oncePlayerIsLoaded([=] { PurchaseManager::sharedManager().didReceiveProductForAds(place); }); }
+void UnityAdsPlayOver(int place) {
+    oncePlayerIsLoaded([=] { PurchaseManager::sharedManager().didReceiveProductForAds(place); });
+}
 
 void validateOrder(const std::string& orderId, int platformType) {
     logDebug("调用 JNI  validateOrder : %s", orderId);
@@ -118,7 +128,8 @@ void validateOrderMM(const std::string& payCode, const std::string& orderId, con
 
 void validateOrderUnicomApp(const std::string& payCode, const std::string& orderId,
                             const std::string& tradeId, int platformType) {
-    oncePlayerIsLoaded([=] { HttpManager::sharedManager().validateResult(payCode, orderId, tradeId, platformType); });
+    oncePlayerIsLoaded(
+        [=] { HttpManager::sharedManager().validateResult(payCode, orderId, tradeId, platformType); });
 }
 
 }  // namespace lagoon::native

@@ -1,6 +1,7 @@
 #include "foundation/dialogs/CountStepper.h"
 
 #include "foundation/helper/GameHelper.h"
+#include "foundation/widgets/CBMenuItem.h"
 #include "foundation/widgets/KvMenu.h"
 
 namespace lagoon {
@@ -35,8 +36,9 @@ float CountStepper::addPriceRow() {
 }
 
 void CountStepper::addStepButton(std::string_view picture, int tag, int delta, Vec2 position) {
-    const auto item = MenuItem::create(formatText("%s.png", picture), formatText("%s_cli.png", picture),
-                                       [this, delta] { step(delta); });
+    const auto item = CBMenuItemSprite::create(Sprite::create(formatText("%s.png", picture)),
+                                               Sprite::create(formatText("%s_cli.png", picture)), nullptr,
+                                               [this, delta] { step(delta); });
     item->setTag(tag);
     addChild(KvMenu::create({item}, KvMenu::Mode::Continuous), position);
 }

@@ -110,9 +110,10 @@ Builder::Dialog UICustomLayerBuilder::buildPrompt(Vec2 point, std::string_view t
     float contentHeight = label->height();
     if (secondText == kButtonRequest) {
         const auto ok = GameHelper::captionedButton("achievement_getbg", "achievement_ok", onClose);
-        addButton(*layer, ok, point - Vec2{0, label->height() / 2});
-        label->setPositionY(point.y + ok->height() / 2);
-        contentHeight += ok->height();
+        constexpr float kGap = 5;
+        addButton(*layer, ok, point - Vec2{0, (label->height() + kGap) / 2});
+        label->setPositionY(point.y + (ok->height() + kGap) / 2);
+        contentHeight += ok->height() + kGap;
     } else if (!secondText.empty()) {
         // The warning stands on top of the text.
         const Ref<Label> warning = addText(secondText, color::kRed);

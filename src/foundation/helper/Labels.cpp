@@ -82,11 +82,18 @@ Ref<Sprite> GameHelper::getCoinIcon(int amount, bool free, int bonus, bool coins
     const AmountBand& band =
         *std::ranges::lower_bound(coins ? kCoinBands : kDiamondBands, amount, {}, &AmountBand::largest);
     auto icon = Sprite::create(band.picture);
+    Rect amountArea;
     if (coins) {
-        icon->addChild(Label::create(StringFromIntValue(amount), "Arial", 12, Color{121, 57, 0}),
-                       icon->at(band.labelPlace.x, band.labelPlace.y));
+        const auto label = Label::create(StringFromIntValue(amount), "Arial", 12, Color{121, 57, 0});
+        amountArea = icon->addChild(label, icon->at(band.labelPlace.x, band.labelPlace.y))->boundingBox();
     }
-    if (free) icon->addChild(bonusRibbon(bonus), {band.ribbonOffset.x, icon->height() - band.ribbonOffset.y});
+    if (free) {
+        const auto ribbon =
+            icon->addChild(bonusRibbon(bonus), {band.ribbonOffset.x, icon->height() - band.ribbonOffset.y});
+        // Where it would hide the amount, it hangs from it.
+        if (coins && ribbon->boundingBox().contains(amountArea.at(0, 0.5f)))
+            ribbon->setPositionY(amountArea.minY());
+    }
     return icon;
 }
 

@@ -29,12 +29,14 @@ UpdateDialog::UpdateDialog(std::string_view description, std::string url, bool f
         Label::create(GameHelper::getStringByKey("coinDeliveredOK"), "Arial", 11, color::kBlack),
         upgrade->center());
 
-    const Size size{textWidth + 2 * kMargin, title->height() + kGap + text->height() + upgrade->height()};
+    // The button sits on the board's lower edge, clear of the last line.
+    const Size size{textWidth + 2 * kMargin,
+                    kMargin + title->height() + text->height() + 2 * kGap + upgrade->height() / 2};
     const auto board =
         addChild(NineSlice::create("boardBg.png", Insets::all(kMargin), size), GameHelper::getCenter());
     board->addChild(title, board->at(0.5f, 1) - Vec2{0, kMargin + title->height() / 2});
     board->addChild(text, title->position() - Vec2{0, (title->height() + text->height()) / 2 + kGap});
-    addButton(*board, upgrade, text->position() - Vec2{0, text->height() / 2 + upgrade->height() * 0.25f});
+    addButton(*board, upgrade, board->at(0.5f, 0) + Vec2{0, kGap / 2});
     if (forced) return;
     const auto close =
         button("achievement_close.png", "achievement_close_cli.png", Controller::kCloseButtonTag);

@@ -50,8 +50,12 @@ std::function<void(Driver&)> alert(Type type) {
     return onWater([type](Scene& scene) {
         static Basket basket;
         const auto close = [&scene] { scene.children().back()->removeFromParent(); };
-        AlertContent content{
-            .type = type, .backdrop = 1, .onConfirm = close, .onClose = close, .delegate = &basket};
+        AlertContent content{.type = type,
+                             .diamond = type != Type::Confirm,
+                             .backdrop = 1,
+                             .onConfirm = close,
+                             .onClose = close,
+                             .delegate = &basket};
         if (type == Type::Tips || type == Type::Choose) {
             content.tips = longText();
             content.onCheckBox = Builder::toggleCheckBox;
