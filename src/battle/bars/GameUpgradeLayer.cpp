@@ -26,6 +26,8 @@ constexpr float kLowerY = 363;
 constexpr float kPairSpread = 40;
 constexpr Vec2 kTextPlace{480, 465};
 
+constexpr float kTallestCannon = 54;  // points; any more would cover the heading
+
 /// The contents that are buildings, in the order in which they claim a level.
 constexpr std::array kBuildingContents{60, 63, 68, 71, 62, 58, 65, 70, 67};
 
@@ -119,6 +121,7 @@ Ref<Node> GameUpgradeLayer::createExhibit(const LevelExhibit& exhibit) {
         case Multiple: node = setMultiple(exhibit.number); break;
     }
     node->setScale(exhibit.scale);
+    if (exhibit.kind == Cannon) node->shrinkToFit(kTallestCannon, kTallestCannon);
     node->setAnchor({0.5f, exhibit.anchorY});
     return node;
 }

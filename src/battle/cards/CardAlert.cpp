@@ -11,7 +11,7 @@ constexpr float kLeastHeight = 80;
 constexpr float kMargin = 12;
 constexpr float kTextWidth = kBoxWidth - 2 * kMargin;
 constexpr Rect kStretchingPart{32, 36, 60, 4};
-constexpr Vec2 kCloseOffset{15, 15};
+constexpr Vec2 kCloseOffset{-3, -3};
 
 Ref<Label> createParagraph(std::string_view text, Color color) {
     auto label = Label::create(text, "Arial", 12, color, {kTextWidth, 0}, TextAlignment::Left);

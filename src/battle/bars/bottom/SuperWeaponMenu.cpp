@@ -11,7 +11,7 @@ namespace {
 constexpr float kStaggerSeconds = 0.05f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kBounceSeconds = 0.3f;
-constexpr float kIconScale = 0.8f;
+constexpr float kIconScale = 0.7f;
 constexpr int kLockTag = 10;
 constexpr std::array kStarPlaces{Vec2{0.08, 0.5}, Vec2{0.93, 0.5}, Vec2{0.5, 0.08}, Vec2{0.5, 0.93}};
 
