@@ -38,6 +38,7 @@ void GameBottomLayer::observeNotifications() {
     observe(notice::kChangeMultipleDisplay, [this](const Value& text) {
         if (const int multiple = IntValueFromString(text); multiple > 0) setMultiple(multiple);
     });
+    observe("updatebulletlabel", [this] { updateBulletLabel(); });
     observe(notice::kEnableButton, [this] { enableCannonLevelButton(true); });
     // The battle asks for the buttons back while the ending prop still counts as in use.
     observe(notice::kPropDidUnload, [this] { updateWeaponButtons(); });

@@ -90,6 +90,10 @@ public:
     void hideMultiplemenu(bool hide);
     void setShopEmitterVisible(bool visible);
     void setMenuTitleVisible(bool visible);
+    /// The bar counts neither bullets nor points, and its coins roll by themselves: these have nothing to do.
+    void updateBulletLabel() {}
+    void upDateCoins() {}
+    void updateScoreLabel() {}
 
     // Energy
 

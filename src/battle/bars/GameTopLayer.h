@@ -124,6 +124,7 @@ private:
     void refreshMenusWithDelay(float delay, GameSubLayerTag immediate);
     void layOutTopRightMenus(GameSubLayerTag immediate);
     void addNameForAllMenus();
+    void addNameForOneMenu(MenuItem& button, std::string_view key, Vec2 offset);
     void setTitlesVisible(bool visible);
 
     void addDropDownBackground();

@@ -13,7 +13,7 @@ constexpr int kBombNetLevel = 40;
 void GameBulletLayer::addBullets(std::span<const Ref<GameBullet>> bullets) {
     for (const Ref<GameBullet>& bullet : bullets) {
         bullets_.push_back(bullet);
-        addChild(bullet->getBullet(), nextBulletDepth_--);
+        addChild(bullet->getBullet(), s_nBulletZOrder--);
     }
 }
 

@@ -41,9 +41,10 @@ private:
     void throwNet(int level, ChallengeBulletType kind, Vec2 position);
     void dropDismissedBullets();
 
+    static inline int s_nBulletZOrder = 1;  // the next bullet's depth
+
     std::vector<Ref<GameBullet>> bullets_;
     CapturePass pass_;
-    int nextBulletDepth_ = 1;
     bool paused_ = false;
 };
 

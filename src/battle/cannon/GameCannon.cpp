@@ -10,8 +10,7 @@ namespace lagoon {
 namespace {
 
 constexpr int kBasicCannonLevelIndex = 7;
-constexpr float kBaseSpeedRate = 1;
-constexpr int kFreeShotChance = 5000;  // in 10000
+constexpr int kChanceScale = 10000;
 
 ChallengeBulletType bulletKindOf(PropType prop) {
     switch (prop) {
@@ -24,11 +23,9 @@ ChallengeBulletType bulletKindOf(PropType prop) {
 
 }  // namespace
 
-GameCannon::GameCannon(Vec2 pivot)
-    : turret_(make<CannonTurret>()),
-      pivot_(pivot),
-      basicFireSeconds_(UMengParameterLoader::loadFloat("cannon_fire_interval")),
-      fireSeconds_(basicFireSeconds_) {
+GameCannon::GameCannon(Vec2 pivot) : turret_(make<CannonTurret>()), pivot_(pivot) {
+    s_fFireInterval = UMengParameterLoader::loadFloat("cannon_fire_interval");
+    fireSeconds_ = s_fFireInterval;
     observe(notice::kBadgeChangeToItem, [this] { readBadgeItems(); });
     readBadgeItems();
     restoreCannonStatus();
@@ -45,14 +42,14 @@ void GameCannon::readBadgeItems() {
 
 int GameCannon::multiple() { return DataManager::sharedManager().user.getNowMultiple(); }
 
-bool GameCannon::canSaveFireConsume() { return Random::below(10000) < kFreeShotChance; }
+bool GameCannon::canSaveFireConsume() { return Random::below(kChanceScale) < static_cast<int>(s_fFireSaveRate * kChanceScale); }
 
 float GameCannon::getCannonBuletSpeedRate() const {
-    return cannon_rules::bulletSpeedRate(getNewWeaponType(), kBaseSpeedRate);
+    return cannon_rules::bulletSpeedRate(getNewWeaponType(), s_fBulletSpeedRate);
 }
 
 void GameCannon::setBulletSpeedRate(float bonus) {
-    displayedSpeedRate_ = cannon_rules::bulletSpeedRate(getNewWeaponType(), kBaseSpeedRate + bonus / 10);
+    displayedSpeedRate_ = cannon_rules::bulletSpeedRate(getNewWeaponType(), s_fBulletSpeedRate + bonus / 10);
 }
 
 void GameCannon::updateCannonWithPosition(Vec2 pivot) {
@@ -133,7 +130,7 @@ std::optional<PropType> GameCannon::usingPropType() const {
 }
 
 void GameCannon::loadCannonProp(PropType prop) {
-    if (!savedLevelIndex_) savedLevelIndex_ = levelIndex_;
+    if (!s_nSavedLevelIndex) s_nSavedLevelIndex = levelIndex_;
     applyProp(prop, true);
 
     if (const std::optional<int> level = cannon_rules::temporaryLevel(prop)) {

@@ -62,7 +62,7 @@ public:
     // The level, which picks the pictures of the basic cannon's bullets and of every net
 
     int getLevel() const { return levelIndex_ + 1; }
-    static constexpr int maxAvailableLevel() { return kMaxAvailableLevel; }
+    static constexpr int maxAvailableLevel() { return s_nMaxAvailableLevel; }
     void setMaxCannonLevel(int level);
     void tryToRestoreUpgradedLevel();
     /// The tutorial's cannon has one weapon, and climbs through levels 1 to 7 instead.
@@ -89,12 +89,18 @@ public:
     void updateCannonWithPosition(Vec2 pivot);
 
 private:
-    static constexpr int kMaxAvailableLevel = 7;
+    // What all cannons share.
+    static constexpr int s_nMaxAvailableLevel = 7;
+    static constexpr float s_fFireSaveRate = 0.5f;
+    static constexpr float s_fBulletSpeedRate = 1;
+    static inline float s_fFireInterval = 0.2f;  // the basic cannon's cool-down, tuned online
+    static inline int s_nLastChosenLevel = 1;
+    static inline std::optional<int> s_nSavedLevelIndex;  // from before a prop was loaded
 
     bool charge();
     void startCooldown();
     void updateMaxAvailableLevel() const;
-    Ref<GameBullet> launch(const cannon_rules::Round& round, Vec2 target) const;
+    Ref<GameBullet> setupBulletAction(const cannon_rules::Round& round, Vec2 target) const;
     Ref<GameBullet> setupNormalBulletAction(int barrelDegrees, Vec2 target) const;
     Ref<GameBullet> setupBallBulletAction(const Ref<SteppingBullet>& ball) const;
     Ref<GameBullet> setupLaserBulletAction(Ref<GameBullet> beam) const;
@@ -114,8 +120,7 @@ private:
     Ref<CannonTurret> turret_;
     Vec2 pivot_;
     cannon_rules::Loadout loadout_;
-    float basicFireSeconds_;
-    float fireSeconds_;
+    float fireSeconds_ = 0;
     float displayedSpeedRate_ = 1;
     int badgeItems_ = 0;
     int boardMultiple_ = 1;
@@ -124,9 +129,7 @@ private:
     int eightfoldFactor_ = 1;
     int levelIndex_ = 0;
     int displayedLevelIndex_ = 0;
-    int lastChosenLevel_ = 1;
     std::optional<int> temporaryLevel_;
-    std::optional<int> savedLevelIndex_;
     bool ready_ = true;
     bool freeShots_ = false;
     bool ownCannon_ = true;

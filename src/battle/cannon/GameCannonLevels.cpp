@@ -15,7 +15,7 @@ bool GameCannon::isInTutorial() { return DataManager::sharedManager().tutorial.i
 // The highest level at which the coins would pay for a shot.
 int GameCannon::maxLevel() {
     if (multiple() <= 0) return kTopLevel;
-    const long coins = isInTutorial() ? kMaxAvailableLevel : DataManager::sharedManager().getUserCoins();
+    const long coins = isInTutorial() ? s_nMaxAvailableLevel : DataManager::sharedManager().getUserCoins();
     return static_cast<int>(std::clamp<long>(coins / multiple(), 1, kTopLevel));
 }
 
@@ -25,7 +25,7 @@ void GameCannon::restoreCannonStatus() {
         levelIndex_ = 0;
     } else if (data.isCannonUnused()) {
         data.setCannonUsed();
-        levelIndex_ = std::min(kMaxAvailableLevel, maxLevel()) - 1;
+        levelIndex_ = std::min(s_nMaxAvailableLevel, maxLevel()) - 1;
         data.setCannonLastUsedLevelIndex(levelIndex_);
     } else {
         levelIndex_ = data.getCannonLastUsedLevelIndex();
@@ -42,18 +42,18 @@ void GameCannon::updateCannonDisplay() {
 
 void GameCannon::setMaxCannonLevel(int level) {
     levelIndex_ = level - 1;
-    lastChosenLevel_ = level;
+    s_nLastChosenLevel = level;
     if (!isInTutorial()) DataManager::sharedManager().setCannonLastUsedLevelIndex(levelIndex_);
     updateCannonDisplay();
 }
 
 void GameCannon::tryToRestoreUpgradedLevel() {
-    levelIndex_ = std::min(temporaryLevel_.value_or(lastChosenLevel_), maxLevel()) - 1;
+    levelIndex_ = std::min(temporaryLevel_.value_or(s_nLastChosenLevel), maxLevel()) - 1;
     updateCannonDisplay();
 }
 
 void GameCannon::stepTutorialLevel(int steps) {
-    setMaxCannonLevel(std::clamp(getLevel() + steps, 1, kMaxAvailableLevel));
+    setMaxCannonLevel(std::clamp(getLevel() + steps, 1, s_nMaxAvailableLevel));
 }
 
 void GameCannon::resetCannonLevel() {
@@ -68,7 +68,7 @@ void GameCannon::lendLevel(int level) {
 
 void GameCannon::takeLentLevelBack() {
     temporaryLevel_.reset();
-    levelIndex_ = std::exchange(savedLevelIndex_, std::nullopt).value_or(levelIndex_);
+    levelIndex_ = std::exchange(s_nSavedLevelIndex, std::nullopt).value_or(levelIndex_);
     updateMaxAvailableLevel();
 }
 

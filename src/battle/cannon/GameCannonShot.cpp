@@ -75,7 +75,7 @@ Shot GameCannon::fireBulletAtTarget(Vec2 target) {
 
     Shot shot;
     for (const cannon_rules::Round& round : cannon_rules::volley(getNewWeaponType(), loadout_)) {
-        shot.push_back(launch(round, target));
+        shot.push_back(setupBulletAction(round, target));
     }
     // Last, since it may lower the multiple, and these bullets were paid for at the old one.
     updateMaxAvailableLevel();
@@ -98,7 +98,7 @@ bool GameCannon::charge() {
 
 void GameCannon::startCooldown() {
     ready_ = false;
-    fireSeconds_ = cannon_rules::cooldownSeconds(getNewWeaponType(), loadout_, basicFireSeconds_);
+    fireSeconds_ = cannon_rules::cooldownSeconds(getNewWeaponType(), loadout_, s_fFireInterval);
     scheduleOnce("cool-down", fireSeconds_, [this] { ready_ = true; });
 }
 
@@ -111,7 +111,7 @@ void GameCannon::updateMaxAvailableLevel() const {
                      StringFromIntValue(affordableMultiple(multiple(), price, static_cast<int>(coins))));
 }
 
-Ref<GameBullet> GameCannon::launch(const cannon_rules::Round& round, Vec2 target) const {
+Ref<GameBullet> GameCannon::setupBulletAction(const cannon_rules::Round& round, Vec2 target) const {
     const int level = getLevel();
     const ChallengeBulletType kind = loadout_.bulletKind;
     const WeaponCode weapon = getNewWeaponType();

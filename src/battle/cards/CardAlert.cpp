@@ -45,7 +45,7 @@ void CardAlert::addConfirmButton(std::function<void()> confirm) {
     const bool swaps = kind() == Kind::SwapOnly;
     auto button = MenuItem::create("anbg3.png", "anbg3_cli.png", std::move(confirm));
     button->addChild(Sprite::create(GameHelper::localize(swaps ? "tihuan.png" : "use_anbg3.png")),
-                     button->center());
+                     button->at(0.5f, swaps ? 0.35f : 0.47f));
     addButton(*this, button, {width() / 2, -kMargin});
     if (swaps) return;
 

@@ -12,6 +12,8 @@ constexpr float kStripWidth = 1560;
 constexpr float kCardPitch = 215;
 constexpr float kStepSeconds = 0.3f;  // every wait, slide and scroll of the chooser
 constexpr float kEaseRate = 3;
+// The battle is dimmed already, so more black would only put the sea out.
+constexpr Color kShadeColor{14, 104, 176};
 constexpr int kShadeOpacity = 100;
 constexpr int kTeachingMaskTag = 23;
 
@@ -49,7 +51,7 @@ ChangeBackground::ChangeBackground(GameSubLayerTag tag, const Dictionary& info, 
             [this](const Value& map) { unLockSceneSucceed(IntValueFromString(map)); });
     GameHelper::addSpriteFramesWithFile("smallmap.plist");
 
-    addChild(make<ColorLayer>(color::kBlack, 0))->run(fadeTo(kStepSeconds, kShadeOpacity));
+    addChild(make<ColorLayer>(kShadeColor, 0))->run(fadeTo(kStepSeconds, kShadeOpacity));
     content_ = addChild(make<Layer>());
     setUpDisPlay();
     slideIn();

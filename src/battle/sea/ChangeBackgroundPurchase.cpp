@@ -49,7 +49,7 @@ void ChangeBackground::showMessageWithIndex(int map) {
     addButton(*board,
               MenuItem::create("achievement_close.png", "achievement_close_cli.png",
                                [this] { closeLayerMenuClick(); }),
-              board->at(1, 1) + Vec2{12, -3});
+              board->at(1, 1) + Vec2{-2, -3});
 }
 
 void ChangeBackground::showBlackLayer() {

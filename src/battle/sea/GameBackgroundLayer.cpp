@@ -1,6 +1,7 @@
 #include "battle/sea/GameBackgroundLayer.h"
 
 #include "data/DataManager.h"
+#include "engine/render/Renderer.h"
 #include "foundation/helper/GameHelper.h"
 
 namespace lagoon {
@@ -91,6 +92,14 @@ void GameBackgroundLayer::changeColor(GameBackgroundColor color, bool animated) 
     if (color == tint_) return;
     current_->run(sequence(tintTo(animated ? kTintSeconds : 0, colorWithType(color)),
                            call([this, color] { setBackgroundColor(color); })));
+}
+
+// A blast shakes this layer, and the map fits the screen exactly: a copy that stays put fills the gaps.
+void GameBackgroundLayer::draw(Renderer& renderer) {
+    if (position() == Vec2{} || !current_->frame()) return;
+    const Rect shaken = current_->boundingBox();
+    renderer.drawPicture(*current_->frame(), current_->textureRect(), {shaken.origin - position(), shaken.size},
+                         {.tint = Tint::of(current_->color())});
 }
 
 void GameBackgroundLayer::updateWave() {

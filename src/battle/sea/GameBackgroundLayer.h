@@ -39,6 +39,9 @@ public:
     void changeWithWaveAndIndianInk(Ref<Node> wave, Ref<Sprite> ink);
     void changeColor(GameBackgroundColor color, bool animated);
 
+protected:
+    void draw(Renderer& renderer) override;
+
 private:
     void updateWave();
     void updateNewBackgroundWidth();

@@ -92,7 +92,7 @@ void TutorialGameScene::playNextStep() {
             after(kFishDelaySeconds, [this] { runMiniFish(); });
             break;
         case RaiseCannon:
-            if (cannonLevel_ != kLevelToReach) pointAt(fromCentre(88, -296));
+            if (cannonLevel_ != kLevelToReach) pointAt(fromCentre(84, -304));
             after(kFishDelaySeconds, [this] { runLatternFish(); });
             break;
         case TapEnergyBar:
@@ -120,7 +120,7 @@ void TutorialGameScene::bottomLayerCannonLevelDidChange(int level) {
 
 void TutorialGameScene::addEnergy() {
     if (refillsLeft_ == 0) {
-        pointAt(fromCentre(200, -296));
+        pointAt(fromCentre(200, -304));
         return bottom_->enableEnergybar(true);
     }
     --refillsLeft_;

@@ -31,6 +31,7 @@ protected:
     }
     static void beUnlucky() {
         Random::setSource([] { return 29'999; });
+        data().addAllFishScoreWithType(FishKind::Tortoise, -1'000'000);  // far from a guaranteed catch
     }
 
     Ref<GameFish> addFish(Vec2 position) {

@@ -100,7 +100,10 @@ void GameBottomLayer::hideMultiplemenu(bool hide) {
     if (!multipleBoard_) return;
     multipleBoard_->setHidden(hide);
     if (hide && DataManager::sharedManager().shouldShowUserGuide(kMultipleGuide)) {
-        after(1, [] { GameHelper::showMessage(GameHelper::getStringByKey("use_one")); });
+        after(1, [this] {
+            // A shark that is out by then has a hint of its own in the same place.
+            if (!shark_) GameHelper::showMessage(GameHelper::getStringByKey("use_one"));
+        });
     }
 }
 

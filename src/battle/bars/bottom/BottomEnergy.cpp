@@ -134,6 +134,7 @@ void GameBottomLayer::switchSuperWeapon(SuperWeaponType type) {
     const SuperWeaponInfo& weapon = superWeaponInfo(type);
     armedPicture_ =
         bar_->addChild(Sprite::create(weapon.picture), bar_->at(weapon.armedPlace.x, weapon.armedPlace.y), 1);
+    if (type == SuperWeaponType::Shark) armedPicture_->setRotation(180);  // it is drawn facing down
     armedPicture_->addChild(ParticleSystemWithFile("color_circle.plist"), armedPicture_->center(), -1);
 }
 

@@ -43,7 +43,7 @@ void SteeredShark::enter(Vec2 end, std::function<void()> onStart, std::function<
 }
 
 void SteeredShark::takeControl() {
-    Accelerometer::start(*this, [this](Vec2 tilt) { tilt_ = tilt; });
+    Accelerometer::start(*this, [this](Vec2 tilt) { didAccelerate(tilt); });
     schedule("steer", kStepSeconds, [this] { steer(); });
 }
 

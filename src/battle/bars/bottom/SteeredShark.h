@@ -22,6 +22,7 @@ public:
 
 private:
     void takeControl();
+    void didAccelerate(Vec2 tilt) { tilt_ = tilt; }
     void steer();
 
     Ref<GameFish> fish_;

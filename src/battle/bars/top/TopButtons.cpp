@@ -168,22 +168,24 @@ void GameTopLayer::refreshMenusWithDelay(float delay, Tag immediate) {
 // Titles
 
 void GameTopLayer::addNameForAllMenus() {
+    const bool telecom = GameHelper::AppChannelID.code == kTelecomChannel;
     for (const ButtonRow& row : kButtons) {
-        const Ref<MenuItem> button = getMenuItemWithTag(row.tag);
-        if (!button) continue;
-        const Vec2 drop{0, -row.titleDrop};
-        if (row.tag != Tag::MenuGroup) {
-            titles_.push_back(
-                button->addChild(button_title::create(row.titleKey), button->center() + drop, 2));
-            continue;
-        }
-        // This button turns, and its title must not.
-        const bool telecom = GameHelper::AppChannelID.code == kTelecomChannel;
-        titles_.push_back(
-            groups_[kTopGroup]->addChild(button_title::create(telecom ? "name_telecom_menu" : row.titleKey),
-                                         button->position() + drop, 1));
+        if (row.titleKey.empty()) continue;
+        const bool renamed = telecom && row.tag == Tag::MenuGroup;
+        addNameForOneMenu(*buttons_.at(row.tag), renamed ? "name_telecom_menu" : row.titleKey, {0, -row.titleDrop});
     }
     setTitlesVisible(button_title::areWanted());
+}
+
+void GameTopLayer::addNameForOneMenu(MenuItem& button, std::string_view key, Vec2 offset) {
+    const Ref<Label> title = button_title::create(key);
+    titles_.push_back(title);
+    if (button.tag() == toInt(Tag::MenuGroup)) {
+        // This button turns, and its title must not.
+        groups_[kTopGroup]->addChild(title, button.position() + offset, 1);
+    } else {
+        button.addChild(title, button.center() + offset, 2);
+    }
 }
 
 void GameTopLayer::addSpecialBtnToTop(const Ref<Node>& /*button*/, const Ref<Node>& title) {
