@@ -10,13 +10,16 @@ namespace lagoon {
 namespace {
 
 constexpr float kBoardPitch = 40;
+/// From the top edge: clear of the top bar's buttons, however low the screen is.
+constexpr float kFirstBoardDrop = 64;
 /// Further boards would lie under the online-reward button, and step aside.
 constexpr std::size_t kBoardsAboveRewardButton = 2;
 constexpr int kSlideTag = 10014;
 
 Vec2 placeOfBoard(std::size_t index) {
     const float indent = index < kBoardsAboveRewardButton ? 0 : kBoardPitch;
-    return Director::shared().visibleRect().at(0.02f, 0.8f) + Vec2{indent, -kBoardPitch * static_cast<float>(index)};
+    const float drop = kFirstBoardDrop + kBoardPitch * static_cast<float>(index);
+    return Director::shared().visibleRect().at(0.02f, 1) + Vec2{indent, -drop};
 }
 
 // The shark is steered by tilting, which must not turn the screen over.

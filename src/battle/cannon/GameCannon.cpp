@@ -42,7 +42,9 @@ void GameCannon::readBadgeItems() {
 
 int GameCannon::multiple() { return DataManager::sharedManager().user.getNowMultiple(); }
 
-bool GameCannon::canSaveFireConsume() { return Random::below(kChanceScale) < static_cast<int>(s_fFireSaveRate * kChanceScale); }
+bool GameCannon::canSaveFireConsume() {
+    return Random::below(kChanceScale) < static_cast<int>(s_fFireSaveRate * kChanceScale);
+}
 
 float GameCannon::getCannonBuletSpeedRate() const {
     return cannon_rules::bulletSpeedRate(getNewWeaponType(), s_fBulletSpeedRate);

@@ -110,9 +110,8 @@ void ChangeBackground::showTeachingMask(int map) {
     const Vec2 place = firstCardPlace() - GameHelper::visibleOrigin();
     const auto onTap = [this, map] { showTeachMenuClick(map); };
     auto mask = GameHelper::blackMaskWithPositionAndMenuSelect(hole, place, onTap, onTap);
-    content_->addChild(mask, 0, kTeachingMaskTag);
-    mask->addChild(GameHelper::fingerSpriteAtPosition(mask->fromWorld(content_->toWorld(firstCardPlace()))))
-        ->setRotation(180);
+    mask->addChild(GameHelper::fingerSpriteAtPosition(place))->setRotation(180);
+    content_->addChild(mask, GameHelper::visibleOrigin(), 0, kTeachingMaskTag);
 }
 
 void ChangeBackground::showTeachMenuClick(int map) {

@@ -98,8 +98,8 @@ void GameBackgroundLayer::changeColor(GameBackgroundColor color, bool animated) 
 void GameBackgroundLayer::draw(Renderer& renderer) {
     if (position() == Vec2{} || !current_->frame()) return;
     const Rect shaken = current_->boundingBox();
-    renderer.drawPicture(*current_->frame(), current_->textureRect(), {shaken.origin - position(), shaken.size},
-                         {.tint = Tint::of(current_->color())});
+    renderer.drawPicture(*current_->frame(), current_->textureRect(),
+                         {shaken.origin - position(), shaken.size}, {.tint = Tint::of(current_->color())});
 }
 
 void GameBackgroundLayer::updateWave() {

@@ -106,6 +106,16 @@ TEST_F(TopBarTest, TheChallengeClockReportsItsEndOnce) {
     }
 }
 
+using NarrowScreenTest = GameTest;
+
+TEST_F(NarrowScreenTest, TheBagStaysWithinReach) {
+    options.frameSize = {1024, 768};
+    const Rect bag = battle().find("button_bag")->worldBoundingBox();
+    EXPECT_TRUE(Director::shared().visibleRect().contains(bag.at(1, 1)));
+    driver().tap("button_bag");
+    EXPECT_EQ(driver().probe("popups"), 1);
+}
+
 // A missing picture or text fails the test by itself.
 TEST_F(TopBarTest, EveryLevelHasABoardThatNamesItsCoins) {
     for (int level = 2; level <= 55; ++level) {

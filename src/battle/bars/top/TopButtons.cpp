@@ -172,7 +172,8 @@ void GameTopLayer::addNameForAllMenus() {
     for (const ButtonRow& row : kButtons) {
         if (row.titleKey.empty()) continue;
         const bool renamed = telecom && row.tag == Tag::MenuGroup;
-        addNameForOneMenu(*buttons_.at(row.tag), renamed ? "name_telecom_menu" : row.titleKey, {0, -row.titleDrop});
+        addNameForOneMenu(*buttons_.at(row.tag), renamed ? "name_telecom_menu" : row.titleKey,
+                          {0, -row.titleDrop});
     }
     setTitlesVisible(button_title::areWanted());
 }

@@ -25,6 +25,8 @@ constexpr std::array kLocations{
     Location{TopLeft, {133, -48}},
 };
 constexpr int kSpareLocations = 3;
+constexpr float kButtonRadius = 19;
+constexpr Vec2 kRowAbove{0, 46};
 
 struct Placement {
     Tag tag;
@@ -68,7 +70,11 @@ Vec2 GameTopLayer::getLocations(int index) {
 
 Vec2 GameTopLayer::getMenuLocation(GameSubLayerTag tag) {
     const auto found = std::ranges::find(kPlacements, tag, &Placement::tag);
-    return getLocations(found == kPlacements.end() ? 0 : found->location);
+    const Vec2 place = getLocations(found == kPlacements.end() ? 0 : found->location);
+
+    // A narrow screen ends before the bag does, which then stands above its neighbour.
+    const bool cutOff = place.x + kButtonRadius > Director::shared().visibleRect().maxX();
+    return tag == Tag::Backpack && cutOff ? getMenuLocation(Tag::AutoFire) + kRowAbove : place;
 }
 
 const std::vector<GameSubLayerTag>& GameTopLayer::getTopRightMenuTags() { return topRightTags(); }
