@@ -32,7 +32,8 @@ TEST_F(BagTest, PicksAreLimitedByStockConflictsAndSlots) {
     EXPECT_EQ(slots.pick(0, 1), Pick::NoneLeft);
     EXPECT_EQ(slots.pick(1, 1), Pick::Conflict);
     slots.putBack(0);
-    for (const int code : {1, 2, 301, 302, 303, 304, 305, 306, 307, 308}) ASSERT_EQ(slots.pick(code, 1), Pick::Taken);
+    for (const int code : {1, 2, 301, 302, 303, 304, 305, 306, 307, 308})
+        ASSERT_EQ(slots.pick(code, 1), Pick::Taken);
     EXPECT_EQ(slots.pick(501, 1), Pick::SlotsFull);
     EXPECT_EQ(slots.pick(301, 1), Pick::Taken);
     EXPECT_THAT(props().getSpecialPropInQueue(), IsEmpty());
@@ -95,9 +96,11 @@ TEST_F(BagTest, TheArenaButtonLeavesNoPopUpBehind) {
 
 TEST_F(BagTest, EveryCataloguedPictureIsThereDuringABattle) {
     battle();
-    for (const std::string_view group : {"prop", "new_weapon", "superWeapon", "other", "card", "bait", "gem", "badge"}) {
+    for (const std::string_view group :
+         {"prop", "new_weapon", "superWeapon", "other", "card", "bait", "gem", "badge"}) {
         for (int code = 0; code <= 1426; ++code) {
-            for (const std::string& name : {PropController::getPropIcon(group, code), PropController::getPropSmallIcon(group, code)}) {
+            for (const std::string& name :
+                 {PropController::getPropIcon(group, code), PropController::getPropSmallIcon(group, code)}) {
                 EXPECT_TRUE(name.empty() || SpriteFrames::find(name)) << name;
             }
         }

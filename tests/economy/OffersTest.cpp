@@ -22,7 +22,8 @@ TEST(OfferSchedule, WaitsLongerAfterEachAppearance) {
         EXPECT_FALSE(isOfferDue(c.history, c.due - 1)) << c.due;
         EXPECT_TRUE(isOfferDue(c.history, c.due)) << c.due;
     }
-    for (const OfferHistory never : {OfferHistory{0, false}, {6, false}, {1, true, 0}}) EXPECT_FALSE(isOfferDue(never, 99 * kDay));
+    for (const OfferHistory never : {OfferHistory{0, false}, {6, false}, {1, true, 0}})
+        EXPECT_FALSE(isOfferDue(never, 99 * kDay));
 }
 
 TEST_F(OffersTest, ARunningOfferIsAnnouncedAndRunsOut) {
@@ -30,7 +31,8 @@ TEST_F(OffersTest, ARunningOfferIsAnnouncedAndRunsOut) {
     auto& shown = listenTo(notice::kShowSpecialOffer);
     SpecialOffer offer;
     const auto reply = [](int status, int secondsLeft) {
-        return formatText(R"({"data": {"list": [{"status": -1}, {"status": %d, "intime": %d}]}})", status, Clock::now() + secondsLeft);
+        return formatText(R"({"data": {"list": [{"status": -1}, {"status": %d, "intime": %d}]}})", status,
+                          Clock::now() + secondsLeft);
     };
     EXPECT_FALSE(offer.getOfferCallBack(reply(2, -5)));
     EXPECT_EQ(offer.getRemainTime(), 0);

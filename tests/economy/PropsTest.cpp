@@ -11,7 +11,8 @@ protected:
     void SetUp() override { loadPlayer(); }
 
     static int savedCountOf(PropType type) {
-        return IntValueFromString(data().prop.getUsePropsData()["kLoadedProp"].array()[toInt(type)]["countNum"]);
+        return IntValueFromString(
+            data().prop.getUsePropsData()["kLoadedProp"].array()[toInt(type)]["countNum"]);
     }
 
     bool weaponScreenOpens() {
@@ -28,12 +29,14 @@ TEST(PropRules, AlertNamesTheKindOfConflict) {
         PropType loading, running;
         std::optional<std::string_view> key;
     };
-    for (const Case& c : {Case{Laser, TwoBarrels, "propWeaponAlert"}, Case{Ball, RapidFire, "propPotionWeaponAlert"},
-                          Case{RapidFire, Ball, ""}, Case{Laser, RapidFire, {}}, Case{ThreeBarrels, RapidFire, {}},
-                          Case{Pause, SpeedUp, "propTimeAlert"}, Case{CannonLevel40, CannonLevel8, "propPotionAlert"},
-                          Case{Sword, Sword, {}}, Case{DoubleScore, FourfoldScore, {}}, Case{Shark, Laser, {}},
-                          Case{PropType{1006}, Laser, {}}}) {
-        EXPECT_EQ(conflictAlertKey(c.loading, maskOf(c.running)), c.key) << toInt(c.loading) << " on " << toInt(c.running);
+    for (const Case& c :
+         {Case{Laser, TwoBarrels, "propWeaponAlert"}, Case{Ball, RapidFire, "propPotionWeaponAlert"},
+          Case{RapidFire, Ball, ""}, Case{Laser, RapidFire, {}}, Case{ThreeBarrels, RapidFire, {}},
+          Case{Pause, SpeedUp, "propTimeAlert"}, Case{CannonLevel40, CannonLevel8, "propPotionAlert"},
+          Case{Sword, Sword, {}}, Case{DoubleScore, FourfoldScore, {}}, Case{Shark, Laser, {}},
+          Case{PropType{1006}, Laser, {}}}) {
+        EXPECT_EQ(conflictAlertKey(c.loading, maskOf(c.running)), c.key)
+            << toInt(c.loading) << " on " << toInt(c.running);
     }
 }
 
@@ -117,7 +120,8 @@ TEST_F(PropsTest, RunningPropsSurviveARestart) {
 
 TEST_F(PropsTest, APartialSavedListIsPlacedByKind) {
     const auto entry = [](const char* type) { return Dictionary{{"type", type}, {"countNum", "9"}}; };
-    data().prop.setUsePropDataWithKey(Array::of({entry("14"), entry("99"), entry("3"), "junk"}), "kLoadedProp");
+    data().prop.setUsePropDataWithKey(Array::of({entry("14"), entry("99"), entry("3"), "junk"}),
+                                      "kLoadedProp");
     props().loadPropData();
     EXPECT_EQ(props().propInUse(), maskOf(DoubleScore) | maskOf(SpeedUp));
 

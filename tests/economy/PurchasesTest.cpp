@@ -25,13 +25,15 @@ protected:
 // All that a product can change, as "what amount" for whatever is not zero.
 std::map<std::string, long> belongings() {
     DataManager& data = DataManager::sharedManager();
-    std::map<std::string, long> owned{{"coins", data.getUserCoins()},
-                                      {"diamonds", data.getUserDiamonds()},
-                                      {"no adverts", KeyValueStore::shared().getBool(GameHelper::kAdvertsRemovedKey)}};
+    std::map<std::string, long> owned{
+        {"coins", data.getUserCoins()},
+        {"diamonds", data.getUserDiamonds()},
+        {"no adverts", KeyValueStore::shared().getBool(GameHelper::kAdvertsRemovedKey)}};
     for (const int weapon : {1, 2, 3, 4, 1423, 1413, 1419, 1420, 1410, 1416}) {
         owned[formatText("weapon %d", weapon)] = WeaponForSale{weapon}.isOwned();
     }
-    for (const auto& [code, count] : data.prop.getUnactivatedInfo()) owned["item " + code] = IntValueFromString(count);
+    for (const auto& [code, count] : data.prop.getUnactivatedInfo())
+        owned["item " + code] = IntValueFromString(count);
     return owned;
 }
 
@@ -47,7 +49,8 @@ Gains gainsSince(std::map<std::string, long> before) {
 
 TEST_F(PurchasesTest, EachProductCreditsExactlyItsGoods) {
     std::vector<Gains> expected;
-    for (const long amount : {500, 1100, 1700, 2300, 2900, 3500, 20}) expected.push_back({{"diamonds", amount}});
+    for (const long amount : {500, 1100, 1700, 2300, 2900, 3500, 20})
+        expected.push_back({{"diamonds", amount}});
     for (const long amount : {24000, 48000, 72000, 96000, 500}) expected.push_back({{"coins", amount}});
     expected.insert(expected.end(), 9, {{"draw", 1}});
     for (const int weapon : {1, 2, 3, 4, 1423, 1413, 1419, 1420, 1410, 1416}) {
@@ -60,9 +63,10 @@ TEST_F(PurchasesTest, EachProductCreditsExactlyItsGoods) {
 
     // On an empty stage, because the battle adds a gift of coins to each super weapon.
     emptyStage();
-    const std::map<std::string, std::vector<Value>*> announced{{"draw", &listenTo(notice::kLuckyBoxPurchased)},
-                                                               {"card", &listenTo(notice::kSpecialRightPurchased)},
-                                                               {"offer", &listenTo(notice::kSpecialOfferPurchased)}};
+    const std::map<std::string, std::vector<Value>*> announced{
+        {"draw", &listenTo(notice::kLuckyBoxPurchased)},
+        {"card", &listenTo(notice::kSpecialRightPurchased)},
+        {"offer", &listenTo(notice::kSpecialOfferPurchased)}};
     auto& finished = listenTo(notice::kFinishPurchaseMade);
     for (ProductIndex index = 0; index < product::kCount; ++index) {
         const auto before = belongings();
@@ -116,7 +120,8 @@ TEST_F(PurchasesTest, TheActivityGetsTheOrderInFull) {
     using Arguments = std::vector<platform::ActivityValue>;
     store().makePurchase(1, 3, "about", PaymentMethod::Telecom);
     EXPECT_EQ(activity().callsOf("buyProduct").back().arguments,
-              (Arguments{"com.gp_lagoonvoyagerquest_c3.002", 3, "", "5.97", "100 diamonds", "about", 5, "5329810"}));
+              (Arguments{"com.gp_lagoonvoyagerquest_c3.002", 3, "", "5.97", "100 diamonds", "about", 5,
+                         "5329810"}));
     BuyOptionsLayer::create(1, true);
     EXPECT_EQ(activity().callsOf("buyProduct").back().arguments[6], platform::ActivityValue(1));
 }

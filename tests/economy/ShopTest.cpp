@@ -149,7 +149,8 @@ TEST_F(ShopTest, PicturesFindTheirGoodsAndStayInThePlayersFolder) {
     const auto paint = [](const std::string& path) { return ImageFile::savePng(Image::blank(8, 8), path); };
     ASSERT_TRUE(paint(Files::writableDirectory() + "outside.png"));
     ASSERT_TRUE(Files::setWritableDirectory(folder));
-    receiveTimedGoods(R"({"gid": "a", "img": "http://127.0.0.1:1/a"}, {"gid": "b", "img": "http://127.0.0.1:1/b"},
+    receiveTimedGoods(
+        R"({"gid": "a", "img": "http://127.0.0.1:1/a"}, {"gid": "b", "img": "http://127.0.0.1:1/b"},
                          {"gid": "../outside"})");
     ASSERT_TRUE(paint(folder + "b.png"));
     postNotification("addsprite1", folder + "b.png");
@@ -171,7 +172,8 @@ TEST_F(ShopTest, EveryDialogHasItsTexts) {
     for (const ShopGood& good : shopGoods()) codes.push_back(good.code);
     for (const int code : codes) {
         const DialogKeys keys = dialogKeysOf(code);
-        for (const std::string& key : {keys.name, keys.info, keys.price}) EXPECT_TRUE(GameHelper::findStringByKey(key)) << key;
+        for (const std::string& key : {keys.name, keys.info, keys.price})
+            EXPECT_TRUE(GameHelper::findStringByKey(key)) << key;
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(WeaponsTest, DiamondsBuyACannonFromItsLevelOn) {
     data().user.setDiamonds(1799);
     askForCerberus();
     press("1800 Diamonds");
-    EXPECT_TRUE(driver().sees("From level 14, also sold for Diamonds."));
+    EXPECT_TRUE(driver().sees("Reach level 14 to pay in Diamonds."));
 
     data().user.setLevel(14);
     press("1800 Diamonds");
@@ -87,7 +87,8 @@ TEST_F(WeaponsTest, TheInstalmentBarStaysInItsFrame) {
     const Ref<PaymentBar> bar = driver().first<PaymentBar>();
     EXPECT_FALSE(bar->isVisible());
     for (const auto& [paid, fraction] : {std::pair{"15", 0.5f}, {"45", 1.0f}}) {
-        postNotification(notice::kUpdateWeaponCharge, Dictionary{{"data", Dictionary{{"price", "30"}, {"consume", paid}}}});
+        postNotification(notice::kUpdateWeaponCharge,
+                         Dictionary{{"data", Dictionary{{"price", "30"}, {"consume", paid}}}});
         EXPECT_FLOAT_EQ(bar->fraction(), fraction);
     }
 }

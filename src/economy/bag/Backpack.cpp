@@ -99,7 +99,7 @@ void Backpack::addFrame() {
     addPicture(*content_, "tzs_bg.png", canvas(480, 320));
     addPicture(*content_, "back.png", canvas(480, 320));
     for (const float y : {246.0f, 456.0f}) addPicture(*content_, "top_bg3.png", canvas(480, y));
-    addPicture(*content_, GameHelper::localize("words.png"), canvas(480, 562));
+
     addCloseButton(*content_, canvas(837, 33), [this] { close(); });
     previousArrow_ = addPageArrow(
         *content_, -1, 314, [this] { changePage(-1); }, 2);

@@ -83,6 +83,7 @@ void Backpack::removeUseFromSequeue(int code) {
 
 void Backpack::showPicks() {
     slotRow_->removeAllChildren();
+    if (slots_.picked().empty()) addPicture(*slotRow_, GameHelper::localize("words.png"), canvas(480, 562));
     int slot = 0;
     for (const auto [code, count] : slots_.picked()) {
         const Vec2 position = slotPosition(slot++);

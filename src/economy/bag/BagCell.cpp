@@ -32,7 +32,7 @@ bool shouldShowTip() {
 
 Ref<Sprite> bagIcon(int code) {
     auto icon = Sprite::create(PropController::getPropIcon("prop", code));
-    if (isCannonUpgrade(PropType{code}) || PropType{code} == PropType::RapidFire) icon->setScale(0.7f);
+    if (isCannonUpgrade(PropType{code})) icon->setScale(0.7f);
     icon->shrinkToFit(kIconSide, kIconSide);
     return icon;
 }
@@ -54,8 +54,8 @@ BagCell::BagCell(int code, bool isNew, Handlers handlers) : code_(code), handler
         captioned(wideButton("use_bg", 72, [this] { setInfo(); }), text("look_introduce"), caption);
     addButton(*controls_, look, {0, -33})->shrinkToFit(72, 22);
     if (isNew) {
-        const auto mark = addPicture(*controls_, "price_free_bg.png", {-21, 28}, 0.5f, 1);
-        addText(*mark, "NEW", {.size = 15, .bold = true}, mark->center());
+        const auto mark = addPicture(*controls_, "price_free_bg.png", {-26, 23}, 0.4f, 1);
+        addText(*mark, "NEW", {.size = 17, .bold = true}, mark->center() + Vec2{0, 4});
     }
 }
 
@@ -109,8 +109,10 @@ void BagCell::setInfo() {
         addButton(*details_, captioned(arena, text("go_to_hhzb"), {.color = kInk, .bold = true}), foot, 1)
             ->setScale(0.85f);
     } else if (shouldShowTip()) {
-        details_->addChild(GameHelper::showBlackAndWhiteText(text("click_witter"), 110, true),
-                           foot - Vec2{0, 36}, 3);
+        details_
+            ->addChild(GameHelper::showBlackAndWhiteText(text("click_witter"), 110, true), foot - Vec2{0, 28},
+                       3)
+            ->setScale(0.75f);
     }
 }
 

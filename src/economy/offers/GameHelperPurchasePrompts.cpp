@@ -101,16 +101,16 @@ void fadeInPieces(Node& board) {
 Ref<Node> GameHelper::showGoldUnenoughPrompt(MenuItem::Handler buy) {
     auto prompt = make<Node>();
     prompt->addChild(MaskLayer::create(125, true, false));
-    addBoard(*prompt, "boardBg.png", 16, {234, 179}, canvas(480, 320));
+    addBoard(*prompt, "boardBg.png", 16, {234, 199}, canvas(480, 320));
     const Vec2 note = canvas(480, 222);
     addBoard(*prompt, "versus_module6.png", 10, {174, byLanguage(61, 71)}, note);
     isChinese() ? addChinesePlea(*prompt, note) : addEnglishPlea(*prompt, note);
 
     addPicture(*prompt, "tzs_scores_bg.png", canvas(480, 322), 0.8f, 0)->setOpacity(125);
-    addPicture(*prompt, "award_coin_bg2.png", canvas(480, 340), 0.7f);
-    addAmount(*prompt, PurchaseManager::sharedManager().getProductCount(product::kHalfPriceCoins), 0.8f,
-              canvas(480, 354));
-    addButton(*prompt, buyButton("buy_now", std::move(buy)), canvas(480, 434));
+    addPicture(*prompt, "award_coin_bg2.png", canvas(480, 338), 0.7f);
+    addAmount(*prompt, PurchaseManager::sharedManager().getProductCount(product::kHalfPriceCoins), 1,
+              canvas(480, 396));
+    addButton(*prompt, buyButton("buy_now", std::move(buy)), canvas(480, 454));
     prompt->userObject = std::to_string(kOfferSeconds);
     return prompt;
 }
@@ -118,7 +118,7 @@ Ref<Node> GameHelper::showGoldUnenoughPrompt(MenuItem::Handler buy) {
 Ref<Node> GameHelper::showBuyIntroduceLayer(int coins, std::string_view picture1, std::string_view picture2,
                                             std::string_view format, MenuItem::Handler buy,
                                             MenuItem::Handler close, float price) {
-    constexpr float kBoxPitch = 80;
+    constexpr float kBoxPitch = 72;
     const Ref<Node> board = NineSlice::create("boardBg.png", Insets::all(16), {237, 174});
     const float middle = board->width() / 2;
     addPicture(*board, "tzs_scores_bg.png", {middle, board->height() - 11}, 1, -1);

@@ -69,16 +69,16 @@ void GameVipLayer::setUpDisPlay() {
     title_ =
         addText(*this, "",
                 {.size = 10, .color = {102, 102, 102}, .bold = true, .anchor = anchor::kLeft, .width = 195},
-                fromCenter(-210, 108));
+                fromCenter(-214, 102));
     const auto recharge = button("VIP_botton", [this] { RechargeClicked(); });
     recharge->setDisabledImage(GrayImage::create("VIP_botton.png"));
-    addButton(*this, captioned(recharge, text("vip_recharge"), kButtonStyle), fromCenter(288, 123));
-    lamps_ = addChild(make<LampRow>(), fromCenter(-347, -253), 20);
+    addButton(*this, captioned(recharge, text("vip_recharge"), kButtonStyle), fromCenter(262, 102));
+    lamps_ = addChild(make<LampRow>(), fromCenter(-200, -253), 20);
 }
 
 void GameVipLayer::setControlDisPlay() {
-    invitation_ = addBoard(*this, "Transparent-board.png", 10, {340, 140}, fromCenter(0, -84));
-    addPicture(*invitation_, "normal.png", {125, 20});
+    invitation_ = addBoard(*this, "Transparent-board.png", 10, {330, 140}, fromCenter(0, -88));
+    addPicture(*invitation_, "normal.png", {262, 84});
     TextStyle heading = kHeadingStyle;
     heading.size = 13;
     addText(*invitation_, text("become_vip"), heading, {16, 120});
@@ -86,18 +86,18 @@ void GameVipLayer::setControlDisPlay() {
     addText(*invitation_, text("vip_viplevel0"),
             {.size = 10, .color = kPale, .anchor = anchor::kTopLeft, .width = 190}, {16, 88});
     const auto join = wideButton("publicuse_bg", 120, [this] { BecomeVIPClick(); });
-    addButton(*invitation_, captioned(join, text("supreme_vip"), kButtonStyle), {268, 44});
+    addButton(*invitation_, captioned(join, text("supreme_vip"), kButtonStyle), {262, 34});
 }
 
 void GameVipLayer::VipLayerDisplay() {
-    privileges_ = addBoard(*this, "Transparent-board.png", 10, {210, 130}, fromCenter(-140, -74));
-    const auto next = addBoard(*privileges_, "Transparent-board.png", 10, {134, 130}, {283, 65});
-    for (const float y : {35.0f, 95.0f}) addPicture(*privileges_, "axis.png", {213, y}, 1, 1);
+    privileges_ = addBoard(*this, "Transparent-board.png", 10, {198, 130}, fromCenter(-130, -88));
+    const auto next = addBoard(*privileges_, "Transparent-board.png", 10, {124, 130}, {266, 65});
+    for (const float y : {35.0f, 95.0f}) addPicture(*privileges_, "axis.png", {201, y}, 1, 1);
     addText(*privileges_, text("current_privilege"), kHeadingStyle, {15, 112});
     upgradeLabel_ = addText(*next, text("upgrade_vip"), kHeadingStyle, {12, 112});
-    TextStyle list{.size = 9, .color = kPale, .bold = true, .anchor = anchor::kTopLeft, .width = 190};
+    TextStyle list{.size = 9, .color = kPale, .bold = true, .anchor = anchor::kTopLeft, .width = 176};
     currentText_ = addText(*privileges_, "", list, {15, 96});
-    list.width = 116;
+    list.width = 108;
     nextText_ = addText(*next, "", list, {12, 92});
 
     // The server has no call for claiming the diamonds yet, so the button does nothing.
@@ -109,7 +109,7 @@ void GameVipLayer::VipLayerDisplay() {
     addText(*freeDiamonds_->normalImage(), text("vip_getgem_before"), caption, middle);
     addText(*freeDiamonds_->selectedImage(), text("vip_getgem_before"), caption, middle);
     addText(*freeDiamonds_->disabledImage(), text("vip_getgem_after"), caption, middle);
-    addButton(*privileges_, freeDiamonds_, {150, 26})->setEnabled(data().getVipFreeGemTimes());
+    addButton(*privileges_, freeDiamonds_, {128, 22})->setEnabled(data().getVipFreeGemTimes());
 }
 
 void GameVipLayer::setVipDisplayLevel(int level) {
@@ -132,13 +132,13 @@ void GameVipLayer::setVipLayerVisible(bool isVip) {
 void GameVipLayer::setVipSpriteForVipLevel(int level) {
     for (const int tag : {kBadgeTag, kPictureTag, kNextBadgeTag}) removeChildByTag(tag);
     setVipLayerVisible(level > 0);
-    addPicture(*this, badgeOf(level), fromCenter(-280, 130))->setTag(kBadgeTag);
+    addPicture(*this, badgeOf(level), fromCenter(-274, 124))->setTag(kBadgeTag);
     if (level == 0) return;
 
-    addPicture(*this, formatText("PIC%d.png", level), fromCenter(-260, -150))->setTag(kPictureTag);
+    addPicture(*this, formatText("PIC%d.png", level), fromCenter(-258, -164))->setTag(kPictureTag);
     const bool hasNext = level < kTopLevel;
     upgradeLabel_->setVisible(hasNext);
-    if (hasNext) addPicture(*this, badgeOf(level + 1), fromCenter(225, 22), 0.6f)->setTag(kNextBadgeTag);
+    if (hasNext) addPicture(*this, badgeOf(level + 1), fromCenter(225, 6), 0.6f)->setTag(kNextBadgeTag);
     setVipBeforeStr(text(formatText("vip_viplevel%d", level)),
                     text(hasNext ? formatText("vip_viplevel1%d", level + 1) : "home_building_stay_tuned"));
 }

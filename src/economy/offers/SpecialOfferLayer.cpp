@@ -55,7 +55,7 @@ void SpecialOfferLayer::addFrame() {
     addPicture(*panel_, "versus_languang.png", canvas(480, 192))->setScale(0.75f, 1.4f);
     addPicture(*panel_, "yunying_offbg.png", canvas(320, 194));
     addCloseButton(
-        *panel_, canvas(669, 123), [this] { onCloseClick(); }, 1);
+        *panel_, canvas(780, 123), [this] { onCloseClick(); }, 1);
 }
 
 void SpecialOfferLayer::addGoods() {

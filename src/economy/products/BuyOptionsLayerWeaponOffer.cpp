@@ -66,15 +66,15 @@ void BuyOptionsLayer::addWeapon(const WeaponForSale& weapon) {
 }
 
 void BuyOptionsLayer::addPriceButtons(const WeaponForSale& weapon) {
-    addText(*this, text("buy_option_method"), kRemarkStyle, canvas(395, 201));
+    addText(*this, text("buy_option_method"), kRemarkStyle, canvas(410, 205));
     if (!weapon.isSuperWeapon()) {
         const auto forDiamonds = button("pay_1", [this, weapon] { buyWeponWithDiamond(weapon.cannon()); });
         const std::string price = formatText("%d %s", getBuyWeaponCost(index_).diamonds, text("diam"));
-        addButton(*this, captioned(forDiamonds, price, kPriceStyle), canvas(500, 278));
+        addButton(*this, captioned(forDiamonds, price, kPriceStyle), canvas(514, 278));
     }
     const std::string price = formatText(byLanguage("￥%.2f", "$%.2f"), getProductPrice());
     addButton(*this, captioned(button("pay_1", [this] { buyWeponWithRMB(); }), price, kPriceStyle),
-              canvas(500, weapon.isSuperWeapon() ? 334 : 394));
+              canvas(514, weapon.isSuperWeapon() ? 334 : 394));
 }
 
 void BuyOptionsLayer::buyWeponWithRMB() {

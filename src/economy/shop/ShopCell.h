@@ -29,9 +29,12 @@ public:
     void setEnabled(bool enabled);
 
 private:
+    /// Lengthens the tag by a line above its button, and answers the middle of that line.
+    Vec2 makeRoomForPrice();
     void setPrice(Ref<Node> mark, std::string_view price);
 
     int slot_;
+    Ref<Node> tag_;
     Ref<Node> namePlate_;
     Ref<Node> goods_;
     Ref<Menu> menu_;

@@ -41,9 +41,9 @@ Ref<PaymentBar> addPaymentBoard(Node& parent, std::string_view titlePicture, Men
     addPicture(parent, "back_up.png", fromCenter(0, 132));
     addPicture(parent, "back_down.png", fromCenter(0, -29));
     addPicture(parent, "back_down2.png", fromCenter(0, -190));
-    addTitleBar(parent, fromCenter(0, 250), byLanguage(1.0f, 1.7f));
-    addPicture(parent, titlePicture, fromCenter(0, 250));
-    addPicture(parent, "Class.png", fromCenter(-5, 122));
+    addTitleBar(parent, fromCenter(0, 236), byLanguage(1.0f, 1.7f));
+    addPicture(parent, titlePicture, fromCenter(0, 236));
+    addPicture(parent, "Class.png", fromCenter(0, 122));
     addCloseButton(parent, fromCenter(337, 211), std::move(close), 1);
     return parent.addChild(make<PaymentBar>(), fromCenter(-216, 156));
 }

@@ -6,6 +6,7 @@
 #include "economy/products/PurchaseManager.h"
 #include "economy/ui/PanelParts.h"
 #include "economy/ui/PaymentBar.h"
+#include "economy/weapons/WeaponCard.h"
 #include "economy/weapons/WeaponForSale.h"
 #include "economy/weapons/WeaponSystemController.h"
 #include "foundation/codes/Notifications.h"
@@ -25,7 +26,7 @@ constexpr int kOrderDepth = 30;
 constexpr float kNoticeSeconds = 2;
 
 constexpr auto kAmountPoints =
-    std::to_array<Vec2>({{349, 350}, {349, 440}, {255, 416}, {442, 416}, {255, 482}});
+    std::to_array<Vec2>({{349, 350}, {442, 482}, {255, 416}, {442, 416}, {255, 482}});
 constexpr Vec2 kAlipayPoint = kAmountPoints[1];
 
 void addPayButton(Node& parent, std::string_view caption, Vec2 point, MenuItem::Handler pay) {
@@ -67,12 +68,12 @@ std::string BuyWeaponLayer::weaponName() const { return WeaponForSale{static_cas
 
 void BuyWeaponLayer::setUpDisplay(const Array& amounts) {
     progress_ = addPaymentBoard(*this, "wqgm.png", [this] { closeClicked(); });
-    const auto plate = addPicture(*this, "VIP_botton.png", fromCenter(288, 123));
+    const auto plate = addPicture(*this, "VIP_botton.png", fromCenter(262, 102));
     addText(*plate, "购买进度", {.size = 13, .color = kInk}, plate->center())
         ->shrinkToFit(plate->width() - 10);
     addBoard(*this, "Transparent-board.png", 10, {340, 140}, canvas(480, 404));
-    addPicture(*this, "versus_coin1.png", canvas(200, 160));
-    addPicture(*this, "versus_coin3.png", canvas(200, 202))->setFlipX(true);
+    addPicture(*this, "versus_coin1.png", canvas(206, 182));
+    addPicture(*this, "versus_coin3.png", canvas(206, 218), 0.8f)->setFlipX(true);
     addCannon();
     addAmountButtons(amounts);
 }
@@ -81,9 +82,7 @@ void BuyWeaponLayer::addCannon() {
     const Vec2 center = canvas(668, 394);
     addBoard(*this, "11.png", 5, {105, 115}, center);
     addPicture(*this, "tzs_scores_bg.png", center, 0.5f)->setOpacity(50);
-    if (const std::string picture = WeaponSystemController::getWeaponImageName(weapon_); !picture.empty()) {
-        addPicture(*this, picture, center);
-    }
+    addChild(cannonPicture(weapon_, GameHelper::getCannonLevel(weapon_)), center + Vec2{0, 10});
     addPicture(*this, "versus_jiantou.png", canvas(744, 480), 0.3f, 1)->setRotation(180);
     addPicture(*this, "versus_jiantou.png", canvas(590, 480), 0.3f, 1);
     const auto plate = addBoard(*this, "versus_infobg.png", 10, {103, 24}, canvas(668, 480));

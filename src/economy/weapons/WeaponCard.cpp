@@ -59,12 +59,13 @@ WeaponCard::WeaponCard(WeaponCode code, const Rect& touchArea, MenuItem::Handler
 }
 
 void WeaponCard::addRibbon(std::string_view text) {
-    const Vec2 toEnd{kWidest / 2 - 6, 0};
+    const Vec2 toEnd{kWidest / 2 - 3, 0};
     addPicture(*this, "versus_module5_3.png", kFootPoint - toEnd, 0.8f);
     addPicture(*this, "versus_module5_3.png", kFootPoint + toEnd, 0.8f)->setRotation(180);
-    addPicture(*this, "versus_module5.png", kFootPoint, 0.4f);
+    const auto plate = addPicture(*this, "versus_module5.png", kFootPoint, 0.4f);
+    plate->setScaleX((kWidest - 8) / plate->width());
     addText(*this, text, {.size = 9, .color = {255, 240, 0}, .bold = true}, kFootPoint)
-        ->shrinkToFit(kWidest - 12);
+        ->shrinkToFit(kWidest - 16);
 }
 
 void WeaponCard::addBuyButton(MenuItem::Handler onBuy) {

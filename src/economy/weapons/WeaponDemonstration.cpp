@@ -33,7 +33,8 @@ std::vector<Shot> volleyOf(WeaponCode weapon) {
 WeaponDemonstration::WeaponDemonstration(WeaponCode weapon) : weapon_(weapon) {
     stage_ = panel::addBoard(*this, "11.png", 5, {100, 142}, {});
     // Low on the stage, so that its shots land on it.
-    cannon_ = stage_->addChild(cannonPicture(weapon, kShownLevel), {stage_->width() / 2, 33}, 1);
+    cannon_ = stage_->addChild(cannonPicture(weapon, kShownLevel), {stage_->width() / 2, 36}, 1);
+    cannon_->shrinkToFit(60, 64);
     fire();
     schedule("volley", weapon == WeaponCode::Boomerang ? 1.5f : 2.0f, [this] { fire(); });
 }

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "economy/props/PropController.h"
 #include "economy/ui/PanelParts.h"
+#include "economy/weapons/CannonsOnSale.h"
 #include "economy/weapons/WeaponCard.h"
 #include "economy/weapons/WeaponDemonstration.h"
 #include "economy/weapons/WeaponForSale.h"
@@ -23,6 +24,8 @@ struct WayToGet {
 
 WayToGet wayToGet(const WeaponEntry& weapon) {
     const DataManager& data = DataManager::sharedManager();
+    if (weapon.level > 0 && isLevelGift(weapon.code))
+        return {GameHelper::formatStringByKey("can_unluck", weapon.level), ""};
     if (weapon.level > 0)
         return {GameHelper::formatStringByKey("can_buy_weapon", weapon.level, text("diam")), ""};
     if (weapon.vip > 0)

@@ -58,7 +58,7 @@ WeaponSystemLayer::WeaponSystemLayer(GameSubLayerTag tag, const Dictionary& info
 WeaponSystemLayer::~WeaponSystemLayer() { WeaponSystemController::getInstance().setShowWeaponLayer(false); }
 
 void WeaponSystemLayer::addFrame() {
-    addChainedCloseButton(*this, 902, 62, [this] { closeButtonClicked(); });
+    addChainedCloseButton(*this, 920, 140, [this] { closeButtonClicked(); });
     const auto board = addBoard(*this, "boardBg.png", 16, {492, 129}, canvas(480, 370));
     touchArea_ = board->boundingBox();
     shelf_ = board->addChild(make<ScrollView>(kViewSize, ScrollView::Direction::Horizontal), {9, 10});

@@ -5,7 +5,6 @@
 #include "economy/shop/PropShopLayer.h"
 #include "economy/weapons/WeaponForSale.h"
 #include "economy/weapons/WeaponSystemLayer.h"
-#include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
 #include "foundation/popups/GameSubLayerManager.h"
 #include "foundation/text/JsonParser.h"
@@ -36,7 +35,9 @@ void open(GameSubLayerTag tag, const Dictionary& info = Dictionary::none()) {
 }
 
 Screen centered(const std::function<Ref<Node>()>& build) {
-    return from("battle", [=](Driver&) { Director::shared().runningScene()->addChild(build(), GameHelper::getCenter(), 20); });
+    return from("battle", [=](Driver&) {
+        Director::shared().runningScene()->addChild(build(), GameHelper::getCenter(), 20);
+    });
 }
 
 PropShopLayer& shop(Driver& driver) { return *driver.first<PropShopLayer>(); }
@@ -87,8 +88,8 @@ Screen description(WeaponCode code) {
 
 Screen vip(const std::string& level, const std::string& paid, const std::string& progress) {
     return from("battle", [=](Driver&) {
-        data().setVipDataWithDic(
-            Dictionary{{"vip_level", level}, {"rmb", paid}, {"next_level_rmb", "200"}, {"level_up_progress", progress}});
+        data().setVipDataWithDic(Dictionary{
+            {"vip_level", level}, {"rmb", paid}, {"next_level_rmb", "200"}, {"level_up_progress", progress}});
         open(GameSubLayerTag::Vip);
     });
 }
@@ -111,11 +112,12 @@ const Screens kScreens{
     {"shop-props-3", shopPage(6)},
     {"shop-weapons-all-owned", from("battle", ownEveryWeapon)},
     {"shop-order", tapping("shop-props", "sword_shelf")},
-    {"shop-prop-tip", from("shop-order", [](Driver& driver) {
-         data().offsetUserDiamonds(100);
-         driver.tap("buy_use");
-     })},
-    {"shop-delivery", tapping("shop", "mall_buy")},
+    {"shop-prop-tip", from("shop-order",
+                           [](Driver& driver) {
+                               data().offsetUserDiamonds(100);
+                               driver.tap("buy_use");
+                           })},
+    {"shop-delivery", tapping("shop", "$")},
     {"shop-timed-goods", from("shop", showTimedGoods)},
     {"shop-coin-exchange", from("shop", [](Driver& driver) { shop(driver).clickCoinMenu(1000); })},
     {"shop-gem-exchange", from("shop", [](Driver& driver) { shop(driver).clickGemMenu(item::kGem); })},
@@ -127,39 +129,51 @@ const Screens kScreens{
     {"bag", from("battle", openFullBag)},
     {"bag-empty", from("battle", [](Driver&) { open(GameSubLayerTag::Backpack); })},
     {"bag-page-2", tapping("bag", "ranking_top_r")},
-    {"bag-picked", from("bag", [](Driver& driver) {
-         for (const char* icon : {"sword_shelf", "pause_shelf", "sharkbait_shelf"}) driver.tap(icon);
-     })},
+    {"bag-picked", from("bag",
+                        [](Driver& driver) {
+                            for (const char* icon : {"sword_shelf", "pause_shelf", "sharkbait_shelf"})
+                                driver.tap(icon);
+                        })},
     {"bag-count", from("bag", [](Driver& driver) { holdDown(driver, "sword_shelf"); })},
     {"bag-details", tapping("bag", "use_bg")},
     {"bag-arena", tapping("bag-page-2", "use_bg")},
 
-    {"weapons", from("battle", [](Driver& driver) {
-         postNotification(notice::kWeaponButtonClicked);
-         driver.wait(3);
-     })},
+    {"weapons", from("battle",
+                     [](Driver& driver) {
+                         driver.tap(GameHelper::myPos(8, 480, 600));  // the cannon
+                         driver.wait(3);
+                     })},
     {"weapon-description", description(WeaponCode::Cerberus)},
     {"weapon-description-lightning", description(WeaponCode::Thunderbolt)},
-    {"weapon-instalments", from("battle", [](Driver&) {
-         open(GameSubLayerTag::BuyWeapon, Dictionary{{"weaponId", "1410"}, {"price", "30"}, {"consume", "12"},
-                                                     {"unitPrice", Array::of({"2", "5", "8", "12", "20"})}});
-     })},
+    {"weapon-instalments", from("battle",
+                                [](Driver&) {
+                                    open(GameSubLayerTag::BuyWeapon,
+                                         Dictionary{{"weaponId", "1410"},
+                                                    {"price", "30"},
+                                                    {"consume", "12"},
+                                                    {"unitPrice", Array::of({"2", "5", "8", "12", "20"})}});
+                                })},
 
     {"vip", vip("0", "0", "0")},
     {"vip-2", vip("2", "120", "60")},
     {"vip-5", vip("5", "200", "100")},
-    {"special-offer", from("battle", [](Driver& driver) {
-         openSpecialOffer(driver);
-         driver.wait(0.6f);
-     })},
-    {"coin-shortage", from("battle", [](Driver&) {
-         Director::shared().runningScene()->addChild(GameHelper::showGoldUnenoughPrompt({}), 20);
-     })},
-    {"introduce-super-weapon", centered([] { return GameHelper::showBuyIntroduceLayer(5000, "bignet.png", {}, {}, 1.99f); })},
+    {"special-offer", from("battle",
+                           [](Driver& driver) {
+                               openSpecialOffer(driver);
+                               driver.wait(0.6f);
+                           })},
+    {"coin-shortage", from("battle",
+                           [](Driver&) {
+                               Director::shared().runningScene()->addChild(
+                                   GameHelper::showGoldUnenoughPrompt({}), 20);
+                           })},
+    {"introduce-super-weapon",
+     centered([] { return GameHelper::showBuyIntroduceLayer(5000, "bignet.png", {}, {}, 1.99f); })},
     {"introduce-bundle", centered([] {
          platform::Analytics::setConfigParam("pass_review_1_0_0", "1");
          return GameHelper::showBuyIntroduceLayer(500000, "bigtor.png", "bigshark.png",
-                                                  GameHelper::getStringByKey("the_skil_is_socool"), {}, {}, 4.99f);
+                                                  GameHelper::getStringByKey("the_skil_is_socool"), {}, {},
+                                                  4.99f);
      })},
 };
 
