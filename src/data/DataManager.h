@@ -21,7 +21,7 @@
 
 namespace lagoon {
 
-class SaveFile;
+class GameDataFile;
 
 /// The one owner of the player's state.
 ///
@@ -319,7 +319,7 @@ private:
     void upLoadFileResponse();
     void upLoadeFileDidFinish();
 
-    std::unique_ptr<SaveFile> saveFile_;
+    std::unique_ptr<GameDataFile> saveFile_;
     Dictionary gameData_;
     std::string deviceUniqueID_;
     Array badgeChangeValues_;

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "data/storage/Cipher.h"
@@ -19,6 +21,19 @@ TEST(Cipher, WritesLinesOf72AtEveryLength) {
         const std::string text = cipher::encrypt(kKey, plain).value();
         EXPECT_THAT(text, testing::MatchesRegex("([A-Za-z0-9+/]{72}\n)*[A-Za-z0-9+/=]{4,72}\n")) << length;
         EXPECT_EQ(cipher::decrypt(kKey, text), plain);
+    }
+}
+
+TEST(Cipher, RepeatedEncryptionGivesTheSameTextWhateverChanged) {
+    cipher::RepeatEncryptor encryptor;
+    std::mt19937 random(1);
+    std::string text = "x";
+    for (int round = 0; round < 1000; ++round) {
+        // The text keeps a start of any length; the new end may be empty, or look like padding.
+        text.resize(1 + random() % text.size());
+        text.append(random() % 3 * (random() % 20), static_cast<char>(random() % 9));
+        const std::string_view key = round / 100 % 2 == 0 ? kKey : kKey.substr(1);
+        ASSERT_EQ(encryptor.encrypt(key, text), cipher::encrypt(key, text)) << round;
     }
 }
 

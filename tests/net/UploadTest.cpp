@@ -44,6 +44,23 @@ TEST_F(Uploads, WhatWasQueuedWithoutAnAccountDrainsAfterARestartAndThenAllIsQuie
     EXPECT_EQ(count(""), requests + 1) << "the statistics, five minutes after the first";
 }
 
+/// The real launch, in place of the empty stage.
+class LaunchWithServer : public Uploads {
+    void SetUp() override {}
+};
+
+TEST_F(LaunchWithServer, AVisitorGetsOneAccountAndTheFirstCoinsAreReported) {
+    battle();
+    settle();
+    EXPECT_EQ(data.getFishID(), LoopbackServer::kAccountId);
+    http.uploadLoop();
+    play(20);
+    EXPECT_EQ(count("request_code.php"), 1);
+    EXPECT_THAT(queries("coin_info.php"), testing::Contains(testing::HasSubstr("&type=1&value=200&")));
+    EXPECT_FALSE(data.coinInfo.hasRecordsToUpload());
+    EXPECT_TRUE(data.user.isDiamondUsageDataEmpty());
+}
+
 TEST_F(Uploads, StatisticsGoOneAtATimeAndCallBackOnlyOnSuccess) {
     data.user.setLevel(4);
     data.setSuperWeaponAvailable(SuperWeaponType::Torpedo);

@@ -27,12 +27,12 @@ constexpr float kGemScale = 0.8f;
 
 bool isGem(int code) { return code == 401 || code == 402 || code == GiftItem::kGem; }
 
-/// The item's picture, kItemWidth wide, with its count. An item without a picture shows the count alone.
+/// The item's picture, fitted to its slot, with its count. An item without a picture shows the count alone.
 Ref<Sprite> itemPicture(const GiftItem& item) {
     const std::string name = GameHelper::propNamneWithTypeAndNumber(item.kind, item.code);
     const auto picture = name.empty() ? Sprite::create() : Sprite::create(name);
     if (picture->width() == 0) picture->setContentSize({GiftLayout::kItemWidth, GiftLayout::kItemWidth});
-    picture->setScale(GiftLayout::kItemWidth / picture->width());
+    picture->setScale(GiftLayout::kItemWidth / std::max(picture->width(), picture->height()));
     if (item.count == 0) return picture;
 
     const auto count =
@@ -115,7 +115,7 @@ void GiftPrompt::addPhoneCredit(int amount) {
     const std::string note =
         GameHelper::formatStringByKey("get_call_free_indes", KeyValueStore::shared().getText("customPhone"));
     const auto label = Label::create(note, "Arial", 10, kTextColor, kTextColumn, TextAlignment::Left);
-    board_->addChild(label, {kMiddle, 100}, kPhoneCreditDepth)->setAnchor(anchor::kTop);
+    board_->addChild(label, {kMiddle, 92}, kPhoneCreditDepth)->setAnchor(anchor::kTop);
 }
 
 void GiftPrompt::addItems(const std::vector<GiftItem>& items) {

@@ -1,7 +1,7 @@
 #include "data/DataManager.h"
 #include "data/GameDataSection.h"
 #include "data/StoredNumbers.h"
-#include "data/storage/SaveFile.h"
+#include "data/storage/GameDataFile.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
@@ -61,7 +61,7 @@ DataManager& DataManager::sharedManager() {
 void DataManager::intializeData(std::string_view userId) {
     // Nothing may be saved while the records are half replaced.
     saveFile_.reset();
-    auto file = std::make_unique<SaveFile>(userId);
+    auto file = std::make_unique<GameDataFile>(userId);
     const Dictionary saved = file->load();
     isNewGame_ = !saved;
     gameData_ = orEmpty(saved);

@@ -1,5 +1,7 @@
 #include "data/storage/Cipher.h"
 
+#include <algorithm>
+
 #include <cryptopp/base64.h>
 #include <cryptopp/des.h>
 #include <cryptopp/filters.h>
@@ -11,6 +13,7 @@ namespace lagoon::cipher {
 namespace {
 
 using TripleDes = CryptoPP::CBC_Mode<CryptoPP::DES_EDE3>;
+constexpr std::size_t kBlockBytes = CryptoPP::DES_EDE3::BLOCKSIZE;
 
 const CryptoPP::byte* bytesOf(std::string_view text) {
     return reinterpret_cast<const CryptoPP::byte*>(text.data());
@@ -24,10 +27,30 @@ std::string filtered(CryptoPP::BufferedTransformation&& filter, std::string_view
     return output;
 }
 
+/// Written out because the library's encoder works bit by bit, and would take a fifth of every save.
+std::string base64Lines(std::string_view bytes) {
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr std::size_t kGroupsPerLine = 18;
+    const std::size_t groups = (bytes.size() + 2) / 3;
+    std::string text(4 * groups + (groups + kGroupsPerLine - 1) / kGroupsPerLine, '\n');
+    char* out = text.data();
+    for (std::size_t group = 0; group < groups; ++group) {
+        const CryptoPP::byte* in = bytesOf(bytes) + 3 * group;
+        const std::size_t left = bytes.size() - 3 * group;
+        const int bits = in[0] << 16 | (left > 1 ? in[1] << 8 : 0) | (left > 2 ? in[2] : 0);
+        *out++ = kDigits[bits >> 18];
+        *out++ = kDigits[bits >> 12 & 63];
+        *out++ = left > 1 ? kDigits[bits >> 6 & 63] : '=';
+        *out++ = left > 2 ? kDigits[bits & 63] : '=';
+        if ((group + 1) % kGroupsPerLine == 0) ++out;  // over the line feed
+    }
+    return text;
+}
+
 /// Runs `work` with a keyed cipher of one direction.
 template <class Direction, class Work>
 std::optional<std::string> withCipher(std::string_view key, std::string_view iv, Work work) {
-    if (key.size() < kKeyLength || iv.size() < CryptoPP::DES_EDE3::BLOCKSIZE) {
+    if (key.size() < kKeyLength || iv.size() < kBlockBytes) {
         engine::logError("The cipher's key or IV is too short");
         return std::nullopt;
     }
@@ -40,14 +63,34 @@ std::optional<std::string> withCipher(std::string_view key, std::string_view iv,
     }
 }
 
+std::optional<std::string> encryptBlocks(std::string_view key, std::string_view text, std::string_view iv) {
+    return withCipher<TripleDes::Encryption>(key, iv, [text](auto& cipher) {
+        return filtered(CryptoPP::StreamTransformationFilter(cipher), text);
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> encrypt(std::string_view key, std::string_view text, std::string_view iv) {
     if (key.empty() || text.empty()) return std::nullopt;
-    return withCipher<TripleDes::Encryption>(key, iv, [text](auto& cipher) {
-        return filtered(CryptoPP::Base64Encoder(),
-                        filtered(CryptoPP::StreamTransformationFilter(cipher), text));
-    });
+    const std::optional<std::string> blocks = encryptBlocks(key, text, iv);
+    return blocks ? std::optional(base64Lines(*blocks)) : std::nullopt;
+}
+
+std::optional<std::string> RepeatEncryptor::encrypt(std::string_view key, std::string text) {
+    if (key.empty() || text.empty()) return std::nullopt;
+    // In CBC a block depends only on the text up to it, and serves as the IV of all that follows.
+    const std::size_t shared = key == key_ ? std::ranges::mismatch(text, text_).in1 - text.begin() : 0;
+    const std::size_t kept = shared - shared % kBlockBytes;
+    const std::string_view iv =
+        kept == 0 ? kFixedIv : std::string_view(blocks_).substr(kept - kBlockBytes, kBlockBytes);
+    const std::optional<std::string> rest = encryptBlocks(key, std::string_view(text).substr(kept), iv);
+    if (!rest) return std::nullopt;
+
+    key_ = key;
+    text_ = std::move(text);
+    blocks_.replace(kept, std::string::npos, *rest);
+    return base64Lines(blocks_);
 }
 
 std::optional<std::string> decrypt(std::string_view key, std::string_view text, std::string_view iv) {

@@ -18,4 +18,16 @@ std::optional<std::string> encrypt(std::string_view key, std::string_view text,
 std::optional<std::string> decrypt(std::string_view key, std::string_view text,
                                    std::string_view iv = kFixedIv);
 
+/// Answers exactly what encrypt() would, but spares the work on the start that a text shares with the one
+/// before it. The save's longest part, the queue of coin changes, lies near its start and seldom changes.
+class RepeatEncryptor {
+public:
+    std::optional<std::string> encrypt(std::string_view key, std::string text);
+
+private:
+    std::string key_;
+    std::string text_;
+    std::string blocks_;
+};
+
 }  // namespace lagoon::cipher

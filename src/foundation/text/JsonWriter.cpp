@@ -1,5 +1,5 @@
 // JsonParser's writing side. It goes straight from the dictionaries to text, because the whole save is
-// written every two seconds, within a frame, and by way of jsoncpp's tree that takes six times as long.
+// written every two seconds, within a frame, and by way of jsoncpp's tree that takes four times as long.
 
 #include <algorithm>
 
@@ -42,12 +42,12 @@ private:
 
     void writeText(std::string_view text) {
         json_ += '"';
-        for (const char byte : text) {
-            if (needsEscape(byte)) {
-                json_ += escaped(byte);
-            } else {
-                json_ += byte;
-            }
+        while (!text.empty()) {
+            const auto special = std::ranges::find_if(text, [](char byte) { return needsEscape(byte); });
+            json_ += std::string_view(text.begin(), special);
+            if (special == text.end()) break;
+            json_ += escaped(*special);
+            text = {special + 1, text.end()};
         }
         json_ += '"';
     }

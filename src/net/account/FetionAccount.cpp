@@ -1,6 +1,6 @@
 #include "data/DataManager.h"
 #include "data/identity/FetionController.h"
-#include "data/storage/SaveFile.h"
+#include "data/storage/GameDataFile.h"
 #include "engine/io/Zip.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
@@ -65,7 +65,7 @@ void FetionController::downloadGameFile() {
 bool FetionController::installBackup(const std::string& archivePath) const {
     const std::string name = getGameFileName(userId_);
     const std::optional<std::string> save = Zip::read(archivePath, name);
-    return save && SaveFile::decode(*save) && DataManager::writeFile(*save, name);
+    return save && GameDataFile::decode(*save) && DataManager::writeFile(*save, name);
 }
 
 }  // namespace lagoon

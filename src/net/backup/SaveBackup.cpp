@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/identity/FetionController.h"
-#include "data/storage/SaveFile.h"
+#include "data/storage/GameDataFile.h"
 #include "engine/core/Threads.h"
 #include "engine/io/Zip.h"
 #include "foundation/codes/Notifications.h"
@@ -26,7 +26,7 @@ void DataManager::upLoadeZipFileGameData() {
     const std::string archive = backupArchivePath(account);
     const std::optional<std::string> save = readFile(identity.getFetionUserID());
     // A file that this device cannot open must not take the place of a good copy on the server.
-    if (archive.empty() || !save || !SaveFile::decode(*save)) return;
+    if (archive.empty() || !save || !GameDataFile::decode(*save)) return;
     if (!Zip::write(archive, FetionController::getGameFileName(identity.getFetionUserID()), *save)) return;
 
     isUploading_ = true;

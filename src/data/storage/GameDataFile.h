@@ -1,14 +1,15 @@
 #pragma once
 
+#include "data/storage/Cipher.h"
 #include "foundation/Prelude.h"
 
 namespace lagoon {
 
 /// One player's save on disk, and the rules that keep it safe: it is replaced, never written into, and
 /// a file that cannot be read is moved aside or, failing that, left alone for good.
-class SaveFile {
+class GameDataFile {
 public:
-    explicit SaveFile(std::string_view userId);
+    explicit GameDataFile(std::string_view userId);
 
     /// The sections of a save's text; none unless it decrypts to a JSON object with something in it.
     static Dictionary decode(std::string_view encrypted);
@@ -23,10 +24,11 @@ public:
 
 private:
     void setAside();
-    bool write(const Dictionary& gameData) const;
+    bool write(const Dictionary& gameData);
 
     std::string path_;
     std::string notice_;
+    cipher::RepeatEncryptor encryptor_;
     bool mayOverwrite_ = true;
     bool lastSaveFailed_ = false;
 };

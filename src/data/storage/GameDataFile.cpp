@@ -1,9 +1,8 @@
-#include "data/storage/SaveFile.h"
+#include "data/storage/GameDataFile.h"
 
 #include <filesystem>
 
 #include "data/identity/FetionController.h"
-#include "data/storage/Cipher.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "foundation/helper/GameHelper.h"
@@ -16,16 +15,16 @@ std::string saveKey() { return FetionController::getInstance().getUniqueID(); }
 
 }  // namespace
 
-SaveFile::SaveFile(std::string_view userId)
+GameDataFile::GameDataFile(std::string_view userId)
     : path_(FetionController::getInstance().getGameFileFullPath(userId)) {}
 
-Dictionary SaveFile::decode(std::string_view encrypted) {
+Dictionary GameDataFile::decode(std::string_view encrypted) {
     const Dictionary sections =
         JsonParser::infoFromString(cipher::decrypt(saveKey(), encrypted).value_or(""));
     return sections.empty() ? Dictionary::none() : sections;
 }
 
-Dictionary SaveFile::load() {
+Dictionary GameDataFile::load() {
     // Only a file that is known to be absent or empty may be written over unread.
     std::error_code error;
     if (std::filesystem::symlink_status(path_, error).type() == std::filesystem::file_type::not_found) {
@@ -39,7 +38,7 @@ Dictionary SaveFile::load() {
     return sections;
 }
 
-void SaveFile::setAside() {
+void GameDataFile::setAside() {
     const std::optional<std::string> newPath = Files::setAside(path_);
     if (!newPath) {
         logError("The save %s can be neither read nor moved; nothing will be saved over it", path_);
@@ -51,7 +50,7 @@ void SaveFile::setAside() {
         GameHelper::formatStringByKey("save_set_aside", std::filesystem::path(*newPath).filename().string());
 }
 
-bool SaveFile::save(const Dictionary& gameData) {
+bool GameDataFile::save(const Dictionary& gameData) {
     const bool saved = write(gameData);
     if (!saved && !lastSaveFailed_)
         notice_ += (notice_.empty() ? "" : "\n") + GameHelper::getStringByKey("save_failed");
@@ -59,10 +58,10 @@ bool SaveFile::save(const Dictionary& gameData) {
     return saved;
 }
 
-bool SaveFile::write(const Dictionary& gameData) const {
+bool GameDataFile::write(const Dictionary& gameData) {
     if (!mayOverwrite_ || path_.empty()) return false;
     const std::optional<std::string> encrypted =
-        cipher::encrypt(saveKey(), JsonParser::stringFromInfo(gameData).value_or(""));
+        encryptor_.encrypt(saveKey(), JsonParser::stringFromInfo(gameData).value_or(""));
     // The key lives in the key-value store, and a save is worthless until that has reached the disk too.
     const bool keyIsStored = KeyValueStore::shared().flush();
     return encrypted && Files::write(path_, *encrypted) && keyIsStored;
