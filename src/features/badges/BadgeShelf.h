@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/ui/ScrollView.h"
 #include "features/badges/BadgeCountBox.h"
 
 namespace lagoon {

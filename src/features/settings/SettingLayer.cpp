@@ -1,3 +1,4 @@
+#include "features/common/CloseButtons.h"
 #include "features/settings/SettingLayer.h"
 
 #include <utility>
@@ -58,7 +59,7 @@ void SettingLayer::addBoard() {
 
     addSwitchRow(ConfigBoolType::InterfaceDes, "explanation_visible", 0.6f);
     addSwitchRow(ConfigBoolType::IconTitle, "icon_title_visible", 0.5f);
-    panel::addCloseButton(*board_, board_->at(1.04f, 0.35f), [this] { closeButtonClicked(); });
+    addLargeCloseButton(*board_, board_->at(1.04f, 0.35f), [this] { closeButtonClicked(); });
 }
 
 Ref<KvSlider> SettingLayer::addVolumeRow(std::string_view caption, float height) {

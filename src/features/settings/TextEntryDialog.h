@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/EditBox.h"
 #include "features/social/ShareEditLayerDelegate.h"
 #include "foundation/Prelude.h"
 

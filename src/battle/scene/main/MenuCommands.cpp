@@ -4,6 +4,7 @@
 #include "battle/scene/SceneLayout.h"
 #include "data/DataManager.h"
 #include "data/identity/FetionController.h"
+#include "features/settings/SettingLayer.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/device/AndroidReturnController.h"
 #include "net/update/VersionUpdateController.h"
@@ -37,8 +38,8 @@ void MainGameScene::performMenuCommand(GameSubLayerTag tag) {
     switch (tag) {
         case Tag::AutoFire: return clickAutoFireItem();
         case Tag::Settings:
-            // TODO: if (acceptsCommands()) addChild(SettingLayer::create(), GameHelper::visibleOrigin(),
-            // SceneDepth::kPopUp);
+            if (acceptsCommands()) addChild(SettingLayer::create(), GameHelper::visibleOrigin(),
+            SceneDepth::kPopUp);
             return;
         case Tag::MenuGroup:
             if (acceptsCommands()) topLayer_->topMenusClicked();

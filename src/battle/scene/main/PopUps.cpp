@@ -12,6 +12,10 @@
 #include "economy/weapons/WeaponSystemController.h"
 #include "economy/weapons/WeaponSystemLayer.h"
 #include "engine/io/KeyValueStore.h"
+#include "features/badges/BadgeChangeLayer.h"
+#include "features/badges/BadgeCollectLayer.h"
+#include "features/settings/NicknameLayer.h"
+#include "features/settings/RedemptionCode.h"
 #include "features/missions/DailyMissionLayer.h"
 #include "features/rewards/GetRewardPanelLayer.h"
 #include "foundation/codes/Notifications.h"
@@ -42,8 +46,8 @@ std::string_view lockedTextKey(Tag tag) {
 /// The panels that need nothing from the scene; none for any other tag.
 Ref<Node> createPlainPanel(Tag tag, const Dictionary& info, bool record) {
     switch (tag) {
-        // TODO: case Tag::RedemptionCode: return RedemptionCode::create();
-        // TODO: case Tag::BadgeChange: return BadgeChangeLayer::create(tag, info, record);
+        case Tag::RedemptionCode: return RedemptionCode::create();
+        case Tag::BadgeChange: return BadgeChangeLayer::create(tag, info, record);
         case Tag::Vip: return GameVipLayer::create(tag, info, record);
         case Tag::GetReward: return GetRewardPanelLayer::create(tag, info, record);
         case Tag::SpecialOffer: return SpecialOfferLayer::create(tag, info, record);
@@ -110,11 +114,11 @@ void MainGameScene::openBackpack(const Dictionary& info, bool record) {
     reshowBagNewPropNum();
 }
 
-void MainGameScene::openBadgeCollectLayer(const Dictionary& /*info*/, bool /*record*/) {
+void MainGameScene::openBadgeCollectLayer(const Dictionary& info, bool record) {
     DataManager::sharedManager().setSublayerOpened(toInt(Tag::BadgeCollect));
     topLayer_->playMenuParticleWithTag(Tag::BadgeCollect, 0, false);
-    // TODO: addChild(BadgeCollectLayer::create(Tag::BadgeCollect, info, record),
-    // SceneDepth::kPopUp)->setDelegate(this);
+    addChild(BadgeCollectLayer::create(Tag::BadgeCollect, info, record),
+    SceneDepth::kPopUp)->setDelegate(this);
 }
 
 void MainGameScene::openPropshopLayer(const Dictionary& info, bool record) {
@@ -134,7 +138,7 @@ void MainGameScene::openNicknameLayer() {
     if (!ReachabilityAdapater::isReachable()) {
         return GameHelper::showMessage(GameHelper::getStringByKey("general_network_error"));
     }
-    // TODO: addChild(NicknameLayer::create(this), SceneDepth::kPopUp);
+    addChild(NicknameLayer::create(this), SceneDepth::kPopUp);
 }
 
 void MainGameScene::offerAdvertRemoval() {
