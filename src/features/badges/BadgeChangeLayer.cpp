@@ -41,7 +41,8 @@ void BadgeChangeLayer::setChangeLayerDisplay() {
                                GameHelper::getReferencePoint(ReferencePointType::TopCenter), kDecoration);
     sign->setAnchor(anchor::kTop);
     sign->addChild(Sprite::create(GameHelper::localize("badgetop.png")), sign->at(0.5f, 0.4f));
-    addChainedCloseButton(*this, panel::fromCenter(388, 200), [this] { closeButtonClicked(); }, kDecoration)
+    addChainedCloseButton(
+        *this, panel::fromCenter(388, 200), [this] { closeButtonClicked(); }, kDecoration)
         ->setTag(kCloseTag);
 
     shelf_ = addChild(make<ExchangeShelf>([this](int item) { changeButtonClicked(item); }), kItems);
@@ -57,8 +58,8 @@ void BadgeChangeLayer::changeButtonClicked(int item) {
 void BadgeChangeLayer::showLockedText(int item) {
     constexpr float kGap = 36;
     const bool below = item != exchange::kCoinSaving;
-    const auto hint = GameHelper::showBlackAndWhiteText(panel::text(exchange::item(item).lockedKey),
-                                                        panel::byLanguage(100.0f, 150.0f), /*arrowOnTop=*/below);
+    const auto hint = GameHelper::showBlackAndWhiteText(
+        panel::text(exchange::item(item).lockedKey), panel::byLanguage(100.0f, 150.0f), /*arrowOnTop=*/below);
     hint->setAnchor(below ? anchor::kTop : anchor::kBottom);
     addChild(hint, ExchangeShelf::positionOf(item) + Vec2{0, below ? -kGap : kGap}, kItems);
 }
@@ -75,8 +76,8 @@ void BadgeChangeLayer::showMessage(std::string_view text, bool offersExchange) {
     if (text.empty()) return;
     std::function<void()> onExchange;
     if (offersExchange) onExchange = [this] { floatChangeButtonClicked(); };
-    const auto board = boards_->addChild(make<ExchangeBoard>(ExchangeShelf::positionOf(chosenItem_), text, onExchange,
-                                                             [this] { boardWasDismissed(); }));
+    const auto board = boards_->addChild(make<ExchangeBoard>(ExchangeShelf::positionOf(chosenItem_), text,
+                                                             onExchange, [this] { boardWasDismissed(); }));
     removeTutorial();
     if (offersExchange && needsTutorial()) showChangeFinger(*board);
 }
@@ -84,18 +85,23 @@ void BadgeChangeLayer::showMessage(std::string_view text, bool offersExchange) {
 void BadgeChangeLayer::floatChangeButtonClicked() {
     GameHelper::playButtonSound();
     if (chosenItem_ == exchange::kGems && canChangeItems()) return;
-    displayChangeResult(exchange::buy(chosenItem_));
+    const bool exchanged = exchange::buy(chosenItem_);
+    if (exchanged) changeItemSuccess();
+    displayChangeResult(exchanged);
 }
 
-void BadgeChangeLayer::displayChangeResult(bool exchanged) {
-    if (!exchanged) return showMessage(panel::text("exchangeNoEnoughBadge_2"), /*offersExchange=*/false);
-
+void BadgeChangeLayer::changeItemSuccess() {
     DataManager& data = DataManager::sharedManager();
     data.setTutorialOpenedByKey(kTutorialKey);
     data.userDefault.setValueForKey(kTutorialKey, true);
     GameHelper::playSoundWithStr("25badge_change_success.m4a");
     shelf_->displayBadgeLayer();
-    showMessage(exchange::itemMessageByIndex(chosenItem_, exchange::levelOf(chosenItem_), Message::Done),
+}
+
+void BadgeChangeLayer::displayChangeResult(bool exchanged) {
+    showMessage(exchanged
+                    ? exchange::itemMessageByIndex(chosenItem_, exchange::levelOf(chosenItem_), Message::Done)
+                    : panel::text("exchangeNoEnoughBadge_2"),
                 /*offersExchange=*/false);
 }
 
@@ -116,12 +122,16 @@ void BadgeChangeLayer::showTutorial() {
              kLesson, kSlotLessonTag);
 }
 
-// The shade lies under the board, which has to stay readable, and the finger on it.
+// The shade lies under the board, which has to stay readable, and the finger points from below.
 void BadgeChangeLayer::showChangeFinger(ExchangeBoard& board) {
     constexpr Vec2 kFingerOffset{20, 0};
     const Vec2 button = fromWorld(board.buttonPosition());
-    addChild(makeSpotlight(button, nullptr, [this] { floatChangeButtonClicked(); }, 0), kItems, kButtonLessonTag);
-    board.addChild(GameHelper::fingerSpriteAtPosition(button + kFingerOffset));
+    addChild(makeSpotlight(
+                 button, nullptr, [this] { floatChangeButtonClicked(); }, 0),
+             kItems, kButtonLessonTag);
+    board
+        .addChild(GameHelper::fingerSpriteAtPosition(button + kFingerOffset, /*flipX=*/false, /*flipY=*/true))
+        ->setAnchor(anchor::kTopLeft);
 }
 
 void BadgeChangeLayer::removeTutorial() {

@@ -27,6 +27,7 @@ private:
     void displayFloatLayerByIndex(int item);
     void showMessage(std::string_view text, bool offersExchange);
     void floatChangeButtonClicked();
+    void changeItemSuccess();
     void displayChangeResult(bool exchanged);
     void boardWasDismissed();
 

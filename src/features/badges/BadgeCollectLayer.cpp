@@ -70,11 +70,13 @@ void BadgeCollectLayer::showTutorial() {
 void BadgeCollectLayer::setBadgLayerDisPlay() {
     const auto cabinet = addChild(Sprite::create("badgemask.png"), GameHelper::getCenter(), kCabinet);
     addChild(Sprite::create(GameHelper::localize("badge.png")), panel::fromCenter(-90, 188), kCabinet);
-    addChainedCloseButton(*this, panel::fromCenter(246, 200), [this] { badgeCloseClicked(); }, kCabinet);
+    addChainedCloseButton(
+        *this, panel::fromCenter(246, 200), [this] { badgeCloseClicked(); }, kCabinet);
     shelf_ = addChild(make<BadgeShelf>(windowOf(*cabinet), [this](int kind) { badgeClicked(kind); }), kShelf);
 
-    const auto entrance = MenuItem::create(GameHelper::localize("badge_exchange.png"),
-                                           GameHelper::localize("badge_exchange_cli.png"), [this] { badgeChangeClicked(); });
+    const auto entrance =
+        MenuItem::create(GameHelper::localize("badge_exchange.png"),
+                         GameHelper::localize("badge_exchange_cli.png"), [this] { badgeChangeClicked(); });
     addButton(*this, entrance, entrancePosition(), kEntrance)->setTag(kEntranceTag);
     addChild(Sprite::create("boxopen.png"), panel::fromCenter(280, -44), kEntrance, kChestTag);
 }
@@ -107,7 +109,8 @@ void BadgeCollectLayer::badgeClicked(int kind) {
 }
 
 void BadgeCollectLayer::zoomBadge(int kind) {
-    sellWindow_ = addChild(make<BadgeSellWindow>(kind, [this] { pawnButtonClicked(); }, [this] { maskClicked(); }),
+    sellWindow_ = addChild(make<BadgeSellWindow>(
+                               kind, [this] { pawnButtonClicked(); }, [this] { maskClicked(); }),
                            kSellWindow);
 }
 

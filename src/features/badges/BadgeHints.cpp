@@ -13,7 +13,8 @@ constexpr float kArrowOverlap = 2;
 
 }  // namespace
 
-Ref<Layer> makeSpotlight(Vec2 point, MenuItem::Handler onShade, MenuItem::Handler onSpot, float delaySeconds) {
+Ref<Layer> makeSpotlight(Vec2 point, MenuItem::Handler onShade, MenuItem::Handler onSpot,
+                         float delaySeconds) {
     const auto oval = Sprite::create("mask_00.png");
     oval->setScale(1, 0.5f);
     const Vec2 origin = GameHelper::visibleOrigin();

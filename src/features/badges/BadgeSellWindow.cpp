@@ -24,7 +24,7 @@ BadgeSellWindow::BadgeSellWindow(int kind, MenuItem::Handler sell, MenuItem::Han
     const auto pieces = addChild(make<Layer>());
 
     pieces->addChild(Sprite::create("tielian.png"), panel::fromCenter(0, 50));
-    addChainedCloseButton(*pieces, panel::fromCenter(220, 180), std::move(close));
+    addChainedCloseButton(*pieces, panel::fromCenter(220, 104), std::move(close));
     pieces->addChild(Sprite::create(badges::pictureOf(kind)), fromBadge(1, 1));
 
     addButton(*pieces, panel::button("minus", [this] { minusButtonClicked(); }), fromBadge(0.88f, 0.75f));
@@ -34,7 +34,8 @@ BadgeSellWindow::BadgeSellWindow(int kind, MenuItem::Handler sell, MenuItem::Han
     pieces->addChild(Sprite::create("badgecoin_bg.png"), fromBadge(1, 0.63f));
     price_ = pieces->addChild(BadgeCountBox::makeDigits("badgecoins.png"), fromBadge(1.1f, 0.63f));
     price_->setAnchor(anchor::kRight);
-    addButton(*pieces, GameHelper::captionedButton("shu_bg", "badge_pawn", std::move(sell)), fromBadge(1, 0.42f));
+    addButton(*pieces, GameHelper::captionedButton("shu_bg", "badge_pawn", std::move(sell)),
+              fromBadge(1, 0.42f));
 
     showSelection();
     GameHelper::setOpacityRecursive(pieces.get(), 0, 0);

@@ -57,7 +57,8 @@ void BadgeShelf::displayAllBadge() {
 void BadgeShelf::addWall() {
     for (int plank = kLowestPlank; plank <= kHighestPlank; ++plank) {
         container()
-            ->addChild(Sprite::create("badgeplank.png"), Vec2{2, static_cast<float>(plank) * kPlankPitch}, kPlanks)
+            ->addChild(Sprite::create("badgeplank.png"), Vec2{2, static_cast<float>(plank) * kPlankPitch},
+                       kPlanks)
             ->setAnchor(anchor::kBottomLeft);
     }
     for (int place = 0; place < badges::kKinds; ++place) {
@@ -67,8 +68,8 @@ void BadgeShelf::addWall() {
 
 void BadgeShelf::hang(int kind, int place) {
     const int count = badges::countOf(kind);
-    const auto item = MenuItem::createWithNodes(makeFace(badges::pictureOf(kind), count == 0), nullptr, nullptr,
-                                                [this, kind] { onChoose_(kind); });
+    const auto item = MenuItem::createWithNodes(makeFace(badges::pictureOf(kind), count == 0), nullptr,
+                                                nullptr, [this, kind] { onChoose_(kind); });
     item->setTag(kind);
     item->setEnabled(count > 0);
     const auto countBox = item->addChild(make<BadgeCountBox>(count), item->at(0.7f, 0.25f), kCountBox);

@@ -45,7 +45,7 @@ bool hasFullSet() {
     return true;
 }
 
-int take(int kind, int count) {
+int setBadgeCollect(int kind, int count) {
     DataManager::sharedManager().getBadgeCollectData();
     const int held = std::max(countOf(kind), 0);
     const int taken = std::clamp(count, 0, held);
@@ -55,14 +55,16 @@ int take(int kind, int count) {
 }
 
 int sell(int kind, int count) {
-    const int coins = take(kind, count) * kPriceInCoins;
+    const int coins = setBadgeCollect(kind, count) * kPriceInCoins;
     DataManager::sharedManager().offsetUserCoins(coins);
     CoinInfoUploader::getInstance().appendCoinInfo(CoinInfoUploader::CoinInfoType::BadgesSold, coins);
     return coins;
 }
 
 void grantStarterSet() {
-    const auto grant = [](int kind) { DataManager::sharedManager().addOneBadgeCollect(kind, /*skipDailyMission=*/true); };
+    const auto grant = [](int kind) {
+        DataManager::sharedManager().addOneBadgeCollect(kind, /*skipDailyMission=*/true);
+    };
     for (int kind = 1; kind <= kKinds; ++kind) grant(kind);
     for (int spare = 0; spare < kStarterSpares; ++spare) grant(Random::below(kKinds) + 1);
 }

@@ -19,8 +19,8 @@ std::vector<int> collectedKinds();
 bool hasFullSet();
 
 /// Takes up to `count` away, and answers how many there were to take. A kind that runs out leaves the shelf.
-int take(int kind, int count);
-/// Takes them and pays for them; answers the coins.
+int setBadgeCollect(int kind, int count);
+/// The same, but pays for them; answers the coins.
 int sell(int kind, int count);
 /// One of each kind and three more: enough for one exchange, but not for two.
 void grantStarterSet();

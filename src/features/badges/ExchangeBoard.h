@@ -9,7 +9,8 @@ namespace lagoon {
 class ExchangeBoard : public Layer {
 public:
     /// Without `onExchange` its button only leads back. `onDismiss` is told when it begins to fade.
-    ExchangeBoard(Vec2 slot, std::string_view text, std::function<void()> onExchange, std::function<void()> onDismiss);
+    ExchangeBoard(Vec2 slot, std::string_view text, std::function<void()> onExchange,
+                  std::function<void()> onDismiss);
 
     Vec2 buttonPosition() const { return button_->worldPosition(); }
 

@@ -36,7 +36,9 @@ bool isItem(int number) { return number >= 1 && number <= kItems; }
 
 }  // namespace
 
-const Item& item(int number) { return check(isItem(number), "no such exchange item") ? kTable[number - 1] : kTable.back(); }
+const Item& item(int number) {
+    return check(isItem(number), "no such exchange item") ? kTable[number - 1] : kTable.back();
+}
 
 int levelOf(int number) {
     DataManager& data = DataManager::sharedManager();
@@ -48,7 +50,8 @@ bool isMaxed(int number) { return levelOf(number) >= item(number).limit - 1; }
 
 bool isLocked(int number) {
     const int content = item(number).content;
-    return content != 0 && DataManager::sharedManager().getUserLevel() < GameHelper::levelToUnlockContent(content);
+    return content != 0 &&
+           DataManager::sharedManager().getUserLevel() < GameHelper::levelToUnlockContent(content);
 }
 
 int bonusAt(int number, int level) { return (level + 1) * item(number).step; }
@@ -73,9 +76,9 @@ bool buy(int number) {
     DataManager& data = DataManager::sharedManager();
     const int level = levelOf(number) + 1;
     data.badgeChangeInfo.set(keyOf(number), StringFromIntValue(level));
-    for (int kind = 1; kind <= badges::kKinds; ++kind) badges::take(kind, 1);
-    platform::Analytics::event("change_badge",
-                               formatText("%s-%d", GameHelper::getStringByKey(item(number).labelKey), level + 1));
+    for (int kind = 1; kind <= badges::kKinds; ++kind) badges::setBadgeCollect(kind, 1);
+    platform::Analytics::event(
+        "change_badge", formatText("%s-%d", GameHelper::getStringByKey(item(number).labelKey), level + 1));
     data.updateValueOfBadgeChangedItem();
     postNotification(notice::kBadgeChangeToItem);
     return true;

@@ -16,8 +16,14 @@ struct Slot {
 };
 
 constexpr std::array kSlots{
-    Slot{exchange::kGems, {0, -88}}, Slot{2, {50, 52}},    Slot{3, {-100, -18}}, Slot{4, {0, -18}},
-    Slot{5, {100, -18}},             Slot{6, {-100, -88}}, Slot{7, {-50, 52}},   Slot{exchange::kUnannounced, {100, -88}},
+    Slot{exchange::kGems, {0, -88}},
+    Slot{2, {50, 52}},
+    Slot{3, {-100, -18}},
+    Slot{4, {0, -18}},
+    Slot{5, {100, -18}},
+    Slot{6, {-100, -88}},
+    Slot{7, {-50, 52}},
+    Slot{exchange::kUnannounced, {100, -88}},
 };
 
 // Within a slot, from its middle.
@@ -34,7 +40,8 @@ bool isComingSoon(int item) { return item == exchange::kGems || item == exchange
 
 std::string valuePicture(int item, int level) {
     if (item == exchange::kSharkTime) return "badge_whiteshark_2.png";
-    return formatText(item == exchange::kCoinSaving ? "down%d.png" : "rise%d.png", exchange::bonusAt(item, level));
+    return formatText(item == exchange::kCoinSaving ? "down%d.png" : "rise%d.png",
+                      exchange::bonusAt(item, level));
 }
 
 }  // namespace
@@ -53,7 +60,8 @@ Ref<Sprite> ExchangeShelf::buttonSpriteByIndex(int item, bool pressed, bool plat
     auto face = Sprite::create(kSlotSize);
     face->addChild(Sprite::create(exchange::item(item).picture), face->center() + kPictureOffset)
         ->shrinkToFit(kLargestPicture.width, kLargestPicture.height);
-    face->addChild(Sprite::create(pressed ? "badgeprice_bg_cli.png" : "badgeprice_bg.png"), face->center() + kPlateOffset)
+    face->addChild(Sprite::create(pressed ? "badgeprice_bg_cli.png" : "badgeprice_bg.png"),
+                   face->center() + kPlateOffset)
         ->setOpacity(plateVisible ? kOpaque : 0);
     return face;
 }
@@ -67,8 +75,9 @@ void ExchangeShelf::displayBadgeLayer() {
 void ExchangeShelf::addSlot(int item) {
     const bool maxed = exchange::isMaxed(item);
     const Vec2 position = positionOf(item);
-    const auto button = MenuItem::createWithNodes(buttonSpriteByIndex(item, false, !maxed), buttonSpriteByIndex(item, true, !maxed),
-                                                  nullptr, [this, item] { onChoose_(item); });
+    const auto button = MenuItem::createWithNodes(buttonSpriteByIndex(item, false, !maxed),
+                                                  buttonSpriteByIndex(item, true, !maxed), nullptr,
+                                                  [this, item] { onChoose_(item); });
     addChild(Menu::create({button}), position, 0, item)->setTouchEnabled(!isComingSoon(item));
     if (maxed) {
         addChild(Sprite::create("max.png"), position + kPlateOffset);
@@ -92,9 +101,11 @@ void ExchangeShelf::addValuePicture(int item) {
         return;
     }
     const int content = exchange::item(item).content;
-    const bool locked = exchange::isLocked(item) || !DataManager::sharedManager().isBadgeChangeLockIsDown(content);
+    const bool locked =
+        exchange::isLocked(item) || !DataManager::sharedManager().isBadgeChangeLockIsDown(content);
     const std::string picture = locked ? "jy_suo.png" : valuePicture(item, exchange::levelOf(item) + 1);
-    addChild(Sprite::create(picture), positionOf(item) + kValueOffset, 0, content)->setScale(locked ? kLockScale : 1);
+    addChild(Sprite::create(picture), positionOf(item) + kValueOffset, 0, content)
+        ->setScale(locked ? kLockScale : 1);
 }
 
 // The locks that the player has outgrown since the last visit fall off one after another.

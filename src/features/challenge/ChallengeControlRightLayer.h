@@ -44,14 +44,22 @@ public:
     // Prompts, which the player asks for, and alerts, which ask the player. There is at most one of each.
 
     void addNormalPrompt(Vec2 point, std::string_view text, float width);
-    void addPromptForCardAt(Vec2 point, std::string_view text, float width, int tagOrCode, MenuItem::Handler close,
-                            std::string_view title);
+    void addPromptForCardAt(Vec2 point, std::string_view text, float width, int tagOrCode,
+                            MenuItem::Handler close, std::string_view title);
     void showCardAlertWithCardCode(CardCode code, bool replace);
     /// Answers whether the rack is full and has said so.
     bool alertForThreeCards();
 
 private:
-    enum Depth { kEnergyFlight = 11, kFrames = 14, kUseFlight = 20, kPlainPrompt = 25, kPrompt = 30, kArrival = 31, kPreview = 50 };
+    enum Depth {
+        kEnergyFlight = 11,
+        kFrames = 14,
+        kUseFlight = 20,
+        kPlainPrompt = 25,
+        kPrompt = 30,
+        kArrival = 31,
+        kPreview = 50
+    };
 
     /// Where a card is shown large, on its way to or from the rack.
     static constexpr Vec2 kShowcase{239, 232.5f};

@@ -84,8 +84,9 @@ void Rack::keepFlyingSpecial() {
 
 // `flying` is one of our members, and may hold a later card by the time that this one lands.
 void Rack::flyOnto(Ref<Sprite>& flying, const Ref<RackCard>& card, Vec2 framePosition) {
-    flying->run(sequence(scaleTo(kStepSeconds, RackCard::kCardScale), moveTo(kStepSeconds, card->cardPosition(framePosition)),
-                         removeSelf(), call([this, &flying, card](Node& picture) {
+    flying->run(sequence(scaleTo(kStepSeconds, RackCard::kCardScale),
+                         moveTo(kStepSeconds, card->cardPosition(framePosition)), removeSelf(),
+                         call([this, &flying, card](Node& picture) {
                              if (flying.get() == &picture) flying = nullptr;
                              card->reveal();
                              didLand(*card);
@@ -127,7 +128,8 @@ void Rack::refreshSpecialCards() {
 
 std::array<Vec2, Rack::kSlots> Rack::getCardPositions() const {
     const int specials = isHeld(badgeFrame_) + isHeld(energyFrame_);
-    const float first = (specials == 2 ? kTopOfTwoY : kTopOfOneY) - static_cast<float>(specials) * kFramePitch;
+    const float first =
+        (specials == 2 ? kTopOfTwoY : kTopOfOneY) - static_cast<float>(specials) * kFramePitch;
     return {Vec2{kRackX, first}, Vec2{kRackX, first - kFramePitch}, Vec2{kRackX, first - 2 * kFramePitch}};
 }
 

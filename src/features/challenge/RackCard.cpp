@@ -24,19 +24,22 @@ constexpr std::array kUpgrades{
     CardKind{203, "card_up3.png", "cardUp3", std::nullopt},
     CardKind{204, "card_up4.png", "cardUp4", std::nullopt},
 };
-constexpr std::array kSharedWithBattle{103, 104, 105, 107, 109, 206, 207, 208, 209, 301, 304, kBadgeCard, kEnergyCard};
+constexpr std::array kSharedWithBattle{103, 104, 105, 107, 109,        206,        207,
+                                       208, 209, 301, 304, kBadgeCard, kEnergyCard};
 
 const CardKind* kindOf(CardCode code) {
-    if (const auto upgrade = std::ranges::find(kUpgrades, code, &CardKind::code); upgrade != kUpgrades.end()) return &*upgrade;
+    if (const auto upgrade = std::ranges::find(kUpgrades, code, &CardKind::code); upgrade != kUpgrades.end())
+        return &*upgrade;
     return std::ranges::count(kSharedWithBattle, code) > 0 ? findCardKind(code) : nullptr;
 }
 
 }  // namespace
 
-RackCard::RackCard(CardCode code, Handlers handlers) : Sprite("card_frame.png"), code_(code), handlers_(std::move(handlers)) {
+RackCard::RackCard(CardCode code, Handlers handlers)
+    : Sprite("card_frame.png"), code_(code), handlers_(std::move(handlers)) {
     const auto item = MenuItem::createWithNodes(makePicture(code), nullptr, nullptr, [this] { cardClick(); });
     item->setScale(kCardScale);
-    menu_ = addChild(Menu::create({item}), at(0.5f, 0.39f));
+    menu_ = addChild(Menu::create({item}), at(0.41f, 0.39f));
     menu_->setVisible(false);
 }
 
@@ -66,7 +69,8 @@ void RackCard::refreshNumIconForCard() {
     while (childByTag(kDigitTag)) removeChildByTag(kDigitTag);
     Vec2 position = kLastDigitPosition;
     for (int rest = count_; rest > 0; rest /= 10, position.x -= kDigitPitch) {
-        addChild(CharMapLabel::create(std::to_string(rest % 10), "announcement_number.png", kDigitSize, '0'), position, 3, kDigitTag)
+        addChild(CharMapLabel::create(std::to_string(rest % 10), "announcement_number.png", kDigitSize, '0'),
+                 position, 3, kDigitTag)
             ->setAnchor(anchor::kCenter);
     }
 }

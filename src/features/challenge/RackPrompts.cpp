@@ -15,13 +15,15 @@ constexpr float kPromptWidth = 240 * GameHelper::imgScale();
 constexpr Vec2 kFlarePoint{240, 200};
 constexpr Vec2 kPromptCardPoint{139, 232};
 constexpr int kFlareFrames = 10;
+constexpr int kBehindEverything = -10;
 constexpr float kButtonDrop = 14 * GameHelper::imgScale();
 
 // Neither of these has been written yet.
 constexpr std::string_view kReplaceText = "本地化处理";
 constexpr std::string_view kRackFullText = "本地文案";
 
-Ref<Node> buildPromptAt(Vec2 point, std::string_view text, float width, MenuItem::Handler close, std::string_view title = {}) {
+Ref<Node> buildPromptAt(Vec2 point, std::string_view text, float width, MenuItem::Handler close,
+                        std::string_view title = {}) {
     return Builder::buildPrompt(point, text, width, std::move(close), title);
 }
 
@@ -29,14 +31,17 @@ Ref<Node> buildPromptAt(Vec2 point, std::string_view text, float width, MenuItem
 void dressForCard(Node& prompt, float x, CardCode code, const Ref<MenuItem>& button) {
     std::vector<std::string> frames;
     for (int frame = 0; frame < kFlareFrames; ++frame) frames.push_back(formatText("baitflare%d.png", frame));
-    prompt.addChild(Sprite::create(frames.front()), kFlarePoint, -1)->run(forever(animate(frames, 0.1f)));
+    prompt.addChild(Sprite::create(frames.front()), kFlarePoint, kBehindEverything)
+        ->run(forever(animate(frames, 0.1f)));
 
     const float bottom = prompt.childByTag(Builder::kPromptCornerTag)->boundingBox().minY();
     addButton(prompt, button, {x, bottom - kButtonDrop}, 1);
     prompt.childByTag(Builder::kPromptCloseTag)->setTag(code);
 }
 
-Ref<MenuItem> makeUseButton(MenuItem::Handler use) { return GameHelper::captionedButton("anbg3", "use_anbg3", std::move(use)); }
+Ref<MenuItem> makeUseButton(MenuItem::Handler use) {
+    return GameHelper::captionedButton("anbg3", "use_anbg3", std::move(use));
+}
 
 /// Its caption comes in one version, for both languages.
 Ref<MenuItem> makeReplaceButton(MenuItem::Handler replace) {
@@ -45,7 +50,8 @@ Ref<MenuItem> makeReplaceButton(MenuItem::Handler replace) {
         picture->addChild(Sprite::create(caption), picture->at(0.5f, 0.35f));
         return picture;
     };
-    return MenuItem::createWithNodes(face("anbg3.png", "tihuan.png"), face("anbg3_cli.png", "tihuan_cli.png"), nullptr, std::move(replace));
+    return MenuItem::createWithNodes(face("anbg3.png", "tihuan.png"), face("anbg3_cli.png", "tihuan_cli.png"),
+                                     nullptr, std::move(replace));
 }
 
 }  // namespace
@@ -56,8 +62,8 @@ void Rack::addNormalPrompt(Vec2 point, std::string_view text, float width) {
     prompt_ = addChild(buildPromptAt(point, text, width, [this] { removePrompt(); }), kPlainPrompt);
 }
 
-void Rack::addPromptForCardAt(Vec2 point, std::string_view text, float width, int tagOrCode, MenuItem::Handler close,
-                              std::string_view title) {
+void Rack::addPromptForCardAt(Vec2 point, std::string_view text, float width, int tagOrCode,
+                              MenuItem::Handler close, std::string_view title) {
     if (prompt_) return;
     const CardCode code = tagOrCode % kSlotFactor;
     promptOpen_ = true;
@@ -69,8 +75,8 @@ void Rack::addPromptForCardAt(Vec2 point, std::string_view text, float width, in
 }
 
 void Rack::showCardPrompt(int tagOrCode) {
-    addPromptForCardAt(kPromptPoint, RackCard::cardInfoTextWithCardCode(tagOrCode % kSlotFactor), kPromptWidth, tagOrCode,
-                       [this] { removePrompt(); }, {});
+    addPromptForCardAt(kPromptPoint, RackCard::cardInfoTextWithCardCode(tagOrCode % kSlotFactor),
+                       kPromptWidth, tagOrCode, [this] { removePrompt(); }, {});
 }
 
 void Rack::closePrompt() {
@@ -95,9 +101,12 @@ void Rack::showCardAlertWithCardCode(CardCode code, bool replace) {
     // The title is the number of cards that declining would cost.
     const bool titled = !replace && !isSpecialCardCode(code);
     const std::string title = titled ? std::to_string(cards_.empty() ? 0 : cards_.front()->count()) : "";
-    alert_ = addChild(buildPromptAt(kPromptPoint, text, kPromptWidth, [this] { alertCancelButtonClicked(); }, title), kPrompt, code);
+    alert_ = addChild(buildPromptAt(
+                          kPromptPoint, text, kPromptWidth, [this] { alertCancelButtonClicked(); }, title),
+                      kPrompt, code);
 
-    const auto confirm = (replace ? makeReplaceButton : makeUseButton)([this] { alertConfirmButtonClicked(); });
+    const auto confirm =
+        (replace ? makeReplaceButton : makeUseButton)([this] { alertConfirmButtonClicked(); });
     confirm->setTag(code);
     dressForCard(*alert_, kPromptPoint.x, code, confirm);
 }
@@ -135,7 +144,9 @@ void Rack::alertCancelButtonClicked() {
 
 bool Rack::alertForThreeCards() {
     if (alert_ || std::ssize(cards_) != kSlots) return false;
-    alert_ = addChild(buildPromptAt(kPromptPoint, kRackFullText, kPromptWidth, [this] { alertForThreeCardsCloseButtonClicked(); }), kPrompt);
+    alert_ = addChild(buildPromptAt(kPromptPoint, kRackFullText, kPromptWidth,
+                                    [this] { alertForThreeCardsCloseButtonClicked(); }),
+                      kPrompt);
     return true;
 }
 

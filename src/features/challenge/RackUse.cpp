@@ -15,7 +15,8 @@ constexpr Vec2 kEnergyGauge{350, 30};
 constexpr Vec2 kPropBar{-100 * GameHelper::imgScale(), 0};
 
 Action vanishTowards(Vec2 target, float seconds, float scale) {
-    return sequence(delay(kShowcaseSeconds), spawn(moveTo(seconds, target), scaleTo(seconds, scale), fadeOut(seconds)));
+    return sequence(delay(kShowcaseSeconds),
+                    spawn(moveTo(seconds, target), scaleTo(seconds, scale), fadeOut(seconds)));
 }
 
 }  // namespace
@@ -30,10 +31,11 @@ void Rack::cardClickMenuFuncN(const RackCard& card) {
     promptOpen_ = true;
     if (isSpecialCardCode(card.code())) return showCardPrompt(card.code());
 
-    const auto preview = addChild(RackCard::makePicture(card.code()), card.cardPosition(card.position()), kPreview);
+    const auto preview =
+        addChild(RackCard::makePicture(card.code()), card.cardPosition(card.position()), kPreview);
     preview->setScale(RackCard::kCardScale);
-    preview->run(sequence(spawn(moveTo(kPreviewSeconds, kShowcase), scaleTo(kPreviewSeconds, 1)), removeSelf(),
-                          call([this, tag = card.tag()] { showCardPrompt(tag); })));
+    preview->run(sequence(spawn(moveTo(kPreviewSeconds, kShowcase), scaleTo(kPreviewSeconds, 1)),
+                          removeSelf(), call([this, tag = card.tag()] { showCardPrompt(tag); })));
 }
 
 void Rack::cardDoubleClicked(const RackCard& card) {
@@ -50,7 +52,8 @@ bool Rack::useCard(int tagOrCode) {
         after(kBaitSeconds, [this] { finishTempCards(); });
     } else {
         addChild(RackCard::makePicture(code), Vec2{GameHelper::getCenter().x, kShowcase.y}, kUseFlight)
-            ->run(sequence(vanishTowards(kPropBar, 0.8f, 0.1f), removeSelf(), call([this] { finishTempCards(); })));
+            ->run(sequence(vanishTowards(kPropBar, 0.8f, 0.1f), removeSelf(),
+                           call([this] { finishTempCards(); })));
     }
     return true;
 }

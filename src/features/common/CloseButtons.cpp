@@ -6,7 +6,8 @@
 namespace lagoon {
 namespace {
 
-Ref<MenuItem> install(Node& parent, const Ref<MenuItem>& button, Vec2 position, const MenuItem::Handler& close, int depth) {
+Ref<MenuItem> install(Node& parent, const Ref<MenuItem>& button, Vec2 position,
+                      const MenuItem::Handler& close, int depth) {
     AndroidReturnController::sharedController().push(&parent, button.get(), close);
     return addButton(parent, button, position, depth);
 }

@@ -11,6 +11,7 @@ Ref<MenuItem> addSmallCloseButton(Node& parent, std::string_view stem, Vec2 posi
                                   const MenuItem::Handler& close, int depth = 0);
 Ref<MenuItem> addLargeCloseButton(Node& parent, Vec2 position, const MenuItem::Handler& close, int depth = 0);
 /// The large one on a chain, whose other end is riveted 35 points to its left and 51 below.
-Ref<MenuItem> addChainedCloseButton(Node& parent, Vec2 position, const MenuItem::Handler& close, int depth = 0);
+Ref<MenuItem> addChainedCloseButton(Node& parent, Vec2 position, const MenuItem::Handler& close,
+                                    int depth = 0);
 
 }  // namespace lagoon

@@ -32,7 +32,8 @@ void say(std::string_view key) { GameHelper::showMessage(panel::text(key)); }
 }  // namespace
 
 NicknameLayer::NicknameLayer(NicknameLayerProtocol* protocol)
-    : TextEntryDialog(panel::text("nickname_confirm"), [this] { upLoadNickname(); }, [this] { close(false); }),
+    : TextEntryDialog(
+          panel::text("nickname_confirm"), [this] { upLoadNickname(); }, [this] { close(false); }),
       protocol_(protocol) {
     if (protocol_) protocol_->nicknameLayerDidBegin();
     const DataManager& data = DataManager::sharedManager();

@@ -11,7 +11,9 @@ class NicknameLayer : public TextEntryDialog {
 public:
     /// `protocol` may be null; otherwise it must outlive the dialog.
     explicit NicknameLayer(NicknameLayerProtocol* protocol);
-    static Ref<NicknameLayer> create(NicknameLayerProtocol* protocol) { return make<NicknameLayer>(protocol); }
+    static Ref<NicknameLayer> create(NicknameLayerProtocol* protocol) {
+        return make<NicknameLayer>(protocol);
+    }
 
     /// One upload at a time, among all dialogs. An accepted name is kept even if the dialog has gone by then.
     void upLoadNickname();

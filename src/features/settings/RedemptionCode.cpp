@@ -25,7 +25,9 @@ Array giftsOf(const ServerReply& reply) {
 
 }  // namespace
 
-RedemptionCode::RedemptionCode() : TextEntryDialog(kTitle, [this] { exchangeGift(); }, [this] { close(); }) {
+RedemptionCode::RedemptionCode()
+    : TextEntryDialog(
+          kTitle, [this] { exchangeGift(); }, [this] { close(); }) {
     addField(kTitle, GameHelper::getStringByKey("redemption_code"));
 }
 
@@ -37,7 +39,8 @@ void RedemptionCode::exchangeGift() {
     if (!DataManager::sharedManager().hasAccount()) return;
 
     busy_ = true;
-    const auto show = guard([this](std::optional<int> code, const Array& gifts) { showOutcome(code, gifts); });
+    const auto show =
+        guard([this](std::optional<int> code, const Array& gifts) { showOutcome(code, gifts); });
     HttpManager::sharedManager().exchangeGive(entry(), [show](const std::string& text) {
         const ServerReply reply(text);
         const Array gifts = giftsOf(reply);

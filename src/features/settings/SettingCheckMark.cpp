@@ -9,8 +9,9 @@ constexpr float kMarkScale = 1.5f;
 }  // namespace
 
 SettingCheckMark::SettingCheckMark() {
-    addButton(*this,
-              MenuItem::create("setting_mark_bg.png", "setting_mark_bg.png", [this] { checkButtonClicked(); }), {});
+    addButton(
+        *this,
+        MenuItem::create("setting_mark_bg.png", "setting_mark_bg.png", [this] { checkButtonClicked(); }), {});
     mark_ = addChild(Sprite::create("setting_mark.png"), kMarkOffset);
     mark_->setScale(kMarkScale);
     checkMark(false);

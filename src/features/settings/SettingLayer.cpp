@@ -1,10 +1,10 @@
-#include "features/common/CloseButtons.h"
 #include "features/settings/SettingLayer.h"
 
 #include <utility>
 
 #include "data/DataManager.h"
 #include "economy/ui/PanelParts.h"
+#include "features/common/CloseButtons.h"
 #include "features/settings/NicknameLayer.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/device/AndroidReturnController.h"
@@ -72,7 +72,8 @@ Ref<KvSlider> SettingLayer::addVolumeRow(std::string_view caption, float height)
     board_->addChild(Sprite::create("setingUp.png"), board_->at(0.775f, height));
 
     auto slider = KvSlider::create(Sprite::create("pause_rate_bg.png"), Sprite::create("pause_rate_m.png"),
-                                   Sprite::create("pause_button.png"), Sprite::create("pause_button_cli.png"), kThumbSize);
+                                   Sprite::create("pause_button.png"), Sprite::create("pause_button_cli.png"),
+                                   kThumbSize);
     slider->setDelegate(this);
     return board_->addChild(slider, board_->at(0.55f, height));
 }
@@ -106,7 +107,8 @@ void SettingLayer::sliderTouchDidEnd(KvSlider& slider, float value) {
 }
 
 void SettingLayer::checkMarkDidChange(SettingCheckMark& mark, bool on) {
-    if (const auto found = switches_.find(&mark); found != switches_.end()) config_.setBoolForType(found->second, on);
+    if (const auto found = switches_.find(&mark); found != switches_.end())
+        config_.setBoolForType(found->second, on);
 }
 
 void SettingLayer::closeButtonClicked() {
@@ -139,6 +141,8 @@ void SettingLayer::settingButtonClicked() { slideBoardTo(GameHelper::visibleSize
 
 void SettingLayer::updateButtonChain() { nickname_ = DataManager::sharedManager().user.getUserName(); }
 
-void SettingLayer::slideBoardTo(Vec2 position) { board_->run(easeInOut(moveTo(kSlideSeconds, position), kEaseRate)); }
+void SettingLayer::slideBoardTo(Vec2 position) {
+    board_->run(easeInOut(moveTo(kSlideSeconds, position), kEaseRate));
+}
 
 }  // namespace lagoon

@@ -42,7 +42,8 @@ TextEntryDialog::TextEntryDialog(std::string_view confirmCaption, MenuItem::Hand
 
 void TextEntryDialog::addField(std::string_view title, std::string_view hint) {
     panel::addText(*board_, title, {.size = 12, .color = kGold}, board_->at(0.5f, 0.825f));
-    panel::addText(*board_, hint, {.size = 12, .anchor = anchor::kTop, .width = kFieldSize.width}, board_->center());
+    panel::addText(*board_, hint, {.size = 12, .anchor = anchor::kTop, .width = kFieldSize.width},
+                   board_->center());
 
     const auto paper = NineSlice::create("editBox.png", Insets::all(3), kFieldSize);
     const auto field = content_->addChild(make<EditBox>(kFieldSize, paper, "Arail", kFieldFontSize),
@@ -61,7 +62,8 @@ void TextEntryDialog::dismiss() {
     closing_ = true;
     GameHelper::playButtonSound();
     AndroidReturnController::sharedController().close();
-    content_->run(sequence(slideTo({0, -GameHelper::visibleSize().height}), call([this] { removeFromParent(); })));
+    content_->run(
+        sequence(slideTo({0, -GameHelper::visibleSize().height}), call([this] { removeFromParent(); })));
 }
 
 }  // namespace lagoon

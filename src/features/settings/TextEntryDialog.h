@@ -16,7 +16,8 @@ public:
     void shareEditLayerDidEditEnd(std::string_view text) override { entry_ = text; }
 
 protected:
-    TextEntryDialog(std::string_view confirmCaption, MenuItem::Handler confirm, const MenuItem::Handler& close);
+    TextEntryDialog(std::string_view confirmCaption, MenuItem::Handler confirm,
+                    const MenuItem::Handler& close);
 
     /// Fills the board with a title, the field and a hint below it.
     void addField(std::string_view title, std::string_view hint);

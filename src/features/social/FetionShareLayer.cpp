@@ -55,20 +55,24 @@ float FetionShareLayer::addPhoto(std::string_view picture) {
 }
 
 void FetionShareLayer::addTrimmings() {
-    const auto heading = panel::addPicture(*board_, "share_bg1.png", board_->at(0.5f, 1) + Vec2{0, 2 * kPhotoOverhang});
+    const auto heading =
+        panel::addPicture(*board_, "share_bg1.png", board_->at(0.5f, 1) + Vec2{0, 2 * kPhotoOverhang});
     heading->addChild(Sprite::create("fx_share_text_cn.png"), heading->center());
 
     const auto bubble = panel::addPicture(*board_, "share_textbg.png", board_->at(0, 0.65f));
     bubble->setAnchor(anchor::kRight);
-    panel::addText(*bubble, panel::text("share_someing"), {.size = 11, .color = {77, 42, 0}, .width = 95}, bubble->at(0.46f, 0.5f));
+    panel::addText(*bubble, panel::text("share_someing"), {.size = 11, .color = {77, 42, 0}, .width = 95},
+                   bubble->at(0.46f, 0.5f));
 
     addChainedCloseButton(*board_, board_->at(1, 1) + Vec2{32, 10}, [this] { closeButtonClicked(); })
         ->parent()
         ->setTouchPriority(kButtonPriority);
 }
 
-void FetionShareLayer::addShareButton(Audience audience, std::string_view captionKey, float width, Vec2 position) {
-    const auto button = panel::wideButton("achievement_getbg", width, [this, audience] { sureButtonClicked(audience); });
+void FetionShareLayer::addShareButton(Audience audience, std::string_view captionKey, float width,
+                                      Vec2 position) {
+    const auto button =
+        panel::wideButton("achievement_getbg", width, [this, audience] { sureButtonClicked(audience); });
     panel::captioned(button, panel::text(captionKey), {.size = 12, .color = {23, 60, 8}, .bold = true});
     addButton(*board_, button, position, 1, kButtonPriority)->setTag(static_cast<int>(audience));
 }
@@ -102,7 +106,8 @@ void FetionShareLayer::shareDidFinish() {
 }
 
 void FetionShareLayer::showAward(const Array& award) {
-    addChild(GameHelper::showGiftWithArrary(award, nullptr, panel::text("allready_get"), /*closable=*/true), kAwardDepth);
+    addChild(GameHelper::showGiftWithArrary(award, nullptr, panel::text("allready_get"), /*closable=*/true),
+             kAwardDepth);
     int coins = 0;
     for (const GiftItem& item : giftItems(award)) {
         if (item.code == GiftItem::kCoins) coins = saturatedSum(coins, item.count);
@@ -111,7 +116,8 @@ void FetionShareLayer::showAward(const Array& award) {
 }
 
 void FetionShareLayer::closeButtonClicked() {
-    board_->run(sequence(moveTo(kSlideSeconds, aboveScreen(GameHelper::myPos(528, 302))), call([this] { removeFromParent(); })));
+    board_->run(sequence(moveTo(kSlideSeconds, aboveScreen(GameHelper::myPos(528, 302))),
+                         call([this] { removeFromParent(); })));
 }
 
 }  // namespace lagoon

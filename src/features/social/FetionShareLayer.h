@@ -12,7 +12,9 @@ public:
 
     /// `picture` is a file of the writable directory, and `value` the coins that the message boasts of.
     FetionShareLayer(std::string_view picture, int value);
-    static Ref<FetionShareLayer> create(std::string_view picture, int value) { return make<FetionShareLayer>(picture, value); }
+    static Ref<FetionShareLayer> create(std::string_view picture, int value) {
+        return make<FetionShareLayer>(picture, value);
+    }
 
     void sureButtonClicked(Audience audience);
 

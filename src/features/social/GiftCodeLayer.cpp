@@ -24,7 +24,15 @@ using panel::fromCenter;
 constexpr int kRulesTag = 35;
 constexpr int kGiftTag = 99;
 
-enum Depth { kBackground = 1, kContent = 2, kButtons = 3, kField = 10, kGift = 15, kRules = 50, kCoins = 100 };
+enum Depth {
+    kBackground = 1,
+    kContent = 2,
+    kButtons = 3,
+    kField = 10,
+    kGift = 15,
+    kRules = 50,
+    kCoins = 100
+};
 
 constexpr Size kFieldSize{95, 24};
 constexpr int kMaxCharacters = 8;
@@ -57,18 +65,23 @@ void GiftCodeLayer::setDisPlayer() {
     addPicture(*this, "invite_bg.png", fromCenter(9, -36), 1, kBackground);
     addPicture(*this, GameHelper::localize("invitation_bg.png"), fromCenter(64, 266), 1, kContent);
     addPicture(*this, "invite_title.png", fromCenter(64, 266), 1, kButtons);
-    addText(*this, invitationText("gift_code_main_text"), {.size = 12, .width = 263}, fromCenter(70, 100), kContent);
+    addText(*this, invitationText("gift_code_main_text"), {.size = 12, .width = 263}, fromCenter(70, 100),
+            kContent);
     addSideColumn();
     addCodeRow();
     addShareButtons();
-    addChainedCloseButton(*this, fromCenter(408, 200), [this] { returnBack(); }, kContent);
+    addChainedCloseButton(
+        *this, fromCenter(408, 200), [this] { returnBack(); }, kContent);
 }
 
 void GiftCodeLayer::addSideColumn() {
-    addText(*this, panel::text("gift_code_left_text"), {.size = byLanguage(12.0f, 10.0f), .anchor = anchor::kTop, .width = 90},
-            fromCenter(-304, 226), kContent);
-    addButton(*this, GameHelper::captionedButton("invite_detailbg", "invite_detail", [this] { showDetailRulesPage(); }),
-              fromCenter(-308, 10), kButtons);
+    addText(*this, panel::text("gift_code_left_text"),
+            {.size = byLanguage(12.0f, 10.0f), .anchor = anchor::kTop, .width = 90}, fromCenter(-304, 226),
+            kContent);
+    addButton(
+        *this,
+        GameHelper::captionedButton("invite_detailbg", "invite_detail", [this] { showDetailRulesPage(); }),
+        fromCenter(-308, 10), kButtons);
     addPicture(*this, GameHelper::localize("invited.png"), fromCenter(-310, -48), 1, kContent);
     addChild(Label::create(std::to_string(invitedCount_), "Arial", 12, Size{250, 0}, TextAlignment::Left),
              byLanguage(fromCenter(-58, -50), fromCenter(-176, -60)), kContent);
@@ -79,9 +92,11 @@ void GiftCodeLayer::addCodeRow() {
     editBox_ = addChild(make<EditBox>(kFieldSize, paper, "Arail", 12), fromCenter(-95, -40), kField);
     editBox_->setMaxLength(kMaxCharacters);
     editBox_->capitalizesWords = true;
-    addButton(*this, GameHelper::captionedButton("invite_subbg", "invite_submit", [this] { submitGiftCodeClick(); }),
+    addButton(*this,
+              GameHelper::captionedButton("invite_subbg", "invite_submit", [this] { submitGiftCodeClick(); }),
               fromCenter(70, -40), kButtons);
-    addButton(*this, GameHelper::captionedButton("invite_copybg", "invite_copy", nullptr), fromCenter(228, -40), kButtons);
+    addButton(*this, GameHelper::captionedButton("invite_copybg", "invite_copy", nullptr),
+              fromCenter(228, -40), kButtons);
 }
 
 // None of these services is connected on this platform, and the last button is parked out of sight.
@@ -101,7 +116,8 @@ void GiftCodeLayer::submitGiftCodeClick() {
         HttpManager::sharedManager().submitGiftCode(editBox_->text(), storeGifts);
         editBox_->setText("");
     }
-    GameHelper::showMessage(panel::text(wellFormed ? "gift_code_invite_code_submitted" : "gift_code_invite_code_incorrect"));
+    GameHelper::showMessage(
+        panel::text(wellFormed ? "gift_code_invite_code_submitted" : "gift_code_invite_code_incorrect"));
     after(kReplyAllowanceSeconds, [this] { checkedGiftTemp(); });
 }
 
@@ -123,7 +139,8 @@ void GiftCodeLayer::showGiftPop(int type, int param) {
 void GiftCodeLayer::closeGiftPop() {
     DataManager& data = DataManager::sharedManager();
     const std::string key = std::exchange(currentGiftKey_, {});
-    if (const auto gift = InvitationGift::of(IntValueFromString(key), IntValueFromString(data.giftCodeInfo[key]["param"]))) {
+    if (const auto gift = InvitationGift::of(IntValueFromString(key),
+                                             IntValueFromString(data.giftCodeInfo[key]["param"]))) {
         gift->grant();
         if (gift->coins > 0) addChild(DropCoinsLayer::createDropCoins(gift->coins, /*sound=*/true), kCoins);
     }

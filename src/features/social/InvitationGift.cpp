@@ -46,7 +46,8 @@ InvitationGift coinGift(int coins) {
 std::optional<InvitationGift> InvitationGift::of(int type, int param) {
     if (type == kCoinGiftType) return coinGift(param);
     const auto fixed = std::ranges::find(kFixedGifts, type, &FixedGift::type);
-    if (fixed != kFixedGifts.end()) return InvitationGift{panel::text(fixed->textKey), fixed->coinPicture, fixed->coins, fixed->extra};
+    if (fixed != kFixedGifts.end())
+        return InvitationGift{panel::text(fixed->textKey), fixed->coinPicture, fixed->coins, fixed->extra};
     logWarning("temp data error! type is %d", type);
     return std::nullopt;
 }
@@ -55,7 +56,9 @@ void InvitationGift::grant() const {
     DataManager& data = DataManager::sharedManager();
     switch (extra) {
         case Extra::None: break;
-        case Extra::Badge: data.addOneBadgeCollect(Random::between(1, kCommonBadgeKinds), /*skipDailyMission=*/false); break;
+        case Extra::Badge:
+            data.addOneBadgeCollect(Random::between(1, kCommonBadgeKinds), /*skipDailyMission=*/false);
+            break;
         case Extra::EnergyCards: data.prop.addCardInTemp(kEnergyCard, kCardsPerGift); break;
         case Extra::BadgeCards: data.prop.addCardInTemp(kBadgeCard, kCardsPerGift); break;
     }

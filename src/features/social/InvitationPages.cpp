@@ -44,7 +44,8 @@ void addGiftPictures(Node& page, const InvitationGift& gift) {
     if (gift.extra == Extra::Badge) {
         addPicture(page, kBadgePicture, fromCenter(56, -60), 0.5f);
     } else {
-        addPicture(page, gift.extra == Extra::EnergyCards ? kEnergyCardsPicture : kBadgeCardsPicture, fromCenter(56, -70));
+        addPicture(page, gift.extra == Extra::EnergyCards ? kEnergyCardsPicture : kBadgeCardsPicture,
+                   fromCenter(56, -70));
     }
 }
 
@@ -56,10 +57,15 @@ Ref<Layer> makeInvitationGiftPage(const InvitationGift& gift, MenuItem::Handler 
     addGiftPictures(*page, gift);
     addText(*page, gift.text, {.size = 12, .color = color::kBlack, .width = 110}, fromCenter(0, 56));
     addText(*page, panel::text("invite_succeed"),
-            {.size = panel::byLanguage(14.0f, 11.0f), .color = {77, 42, 0}, .anchor = anchor::kBottomLeft, .width = 140},
+            {.size = panel::byLanguage(14.0f, 11.0f),
+             .color = {77, 42, 0},
+             .anchor = anchor::kBottomLeft,
+             .width = 140},
             page->at(0.45f, 0.74f));
-    addButton(*page, GameHelper::captionedButton("anbg3", "achievement_get", std::move(take)), fromCenter(0, -152));
-    addButton(*page, MenuItem::create("button_screen.png", "button_screen_click.png", nullptr), fromCenter(432, 274), 5);
+    addButton(*page, GameHelper::captionedButton("anbg3", "achievement_get", std::move(take)),
+              fromCenter(0, -152));
+    addButton(*page, MenuItem::create("button_screen.png", "button_screen_click.png", nullptr),
+              fromCenter(432, 274), 5);
     return page;
 }
 
@@ -70,7 +76,8 @@ Ref<Layer> makeInvitationRulesPage(const MenuItem::Handler& close) {
             {.size = 10, .color = color::kBlack, .anchor = anchor::kTop, .width = 300}, fromCenter(0, 225));
     for (const Rule& rule : kRules) {
         addPicture(*page, rule.picture, fromCenter(-227, rule.pictureY), rule.scale);
-        addText(*page, panel::text(rule.textKey), {.size = 9, .color = {62, 26, 0}, .anchor = anchor::kTop, .width = 200},
+        addText(*page, panel::text(rule.textKey),
+                {.size = 9, .color = {62, 26, 0}, .anchor = anchor::kTop, .width = 200},
                 fromCenter(90, rule.textY));
     }
     addText(*page, panel::text("gift_code_detail_rules_ps"),

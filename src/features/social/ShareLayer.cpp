@@ -26,7 +26,9 @@ constexpr platform::Method kShareMail{"shareMail", "(Ljava/lang/String;)V"};
 constexpr platform::Method kShareWeChat{"shareWeChat", "(Ljava/lang/String;I)V"};
 constexpr platform::Method kShareTencent{"shareTencent", "(Ljava/lang/String;)V"};
 
-Action springTo(Vec2 position) { return sequence(delay(0.3f), easeElasticOut(moveTo(kSlideSeconds, position))); }
+Action springTo(Vec2 position) {
+    return sequence(delay(0.3f), easeElasticOut(moveTo(kSlideSeconds, position)));
+}
 
 /// The largest middle part of a picture that has the photo's proportions.
 Rect photoCrop(Size picture) {
@@ -42,7 +44,8 @@ ShareLayer::ShareLayer(std::string_view picture) : text_(panel::text("share_text
     addShareShade(*this);
 
     board_ = addChild(Sprite::create("share.png"));
-    board_->setPosition(GameHelper::getReferencePoint(ReferencePointType::BottomCenter) - Vec2{0, board_->height() / 2});
+    board_->setPosition(GameHelper::getReferencePoint(ReferencePointType::BottomCenter) -
+                        Vec2{0, board_->height() / 2});
     board_->run(springTo(GameHelper::getCenter()));
     addPhoto(picture);
     addTexts();
@@ -59,7 +62,8 @@ void ShareLayer::addPhoto(std::string_view picture) {
     frame->setRotation(10);
     frame->run(springTo(board_->at(0.5f, 1)));
 
-    const auto photo = panel::addPicture(*frame, Files::writableDirectory() + std::string(picture), frame->at(0.5f, 0.32f), kPhotoScale);
+    const auto photo = panel::addPicture(*frame, Files::writableDirectory() + std::string(picture),
+                                         frame->at(0.5f, 0.32f), kPhotoScale);
     photo->setRotation(0.35f);
     photo->setTextureRect(photoCrop(photo->contentSize()));
     // A screenshot is as large as the screen it was taken on.
@@ -67,9 +71,11 @@ void ShareLayer::addPhoto(std::string_view picture) {
 }
 
 void ShareLayer::addTexts() {
-    textPlate_ = board_->addChild(Sprite::create("share_text_bg.png"), Vec2{board_->width() / 2, 40}, 0, kTextPlateTag);
+    textPlate_ = board_->addChild(Sprite::create("share_text_bg.png"), Vec2{board_->width() / 2, 40}, 0,
+                                  kTextPlateTag);
     const Size box{textPlate_->width() - 2 * kTextMargin.x, textPlate_->height() - 2 * kTextMargin.y};
-    textLabel_ = textPlate_->addChild(Label::create(panel::text("Share_photos"), "Marker Felt", 12, kInk, box), textPlate_->center());
+    textLabel_ = textPlate_->addChild(
+        Label::create(panel::text("Share_photos"), "Marker Felt", 12, kInk, box), textPlate_->center());
     textLabel_->setVerticalAlignment(VerticalAlignment::Center);
 
     const auto rewardPlate = panel::addPicture(*board_, "share_rewardbg.png", {92, 116});
@@ -91,7 +97,8 @@ void ShareLayer::addServiceButtons() {
 
 Rect ShareLayer::editableArea() const {
     const Rect plate = textPlate_->worldBoundingBox();
-    return Rect::around(plate.center(), {plate.size.width - 2 * kTextMargin.x, plate.size.height - 2 * kTextMargin.y});
+    return Rect::around(plate.center(),
+                        {plate.size.width - 2 * kTextMargin.x, plate.size.height - 2 * kTextMargin.y});
 }
 
 bool ShareLayer::onTouchBegan(const Touch& touch) {
@@ -110,7 +117,8 @@ void ShareLayer::shareEditLayerDidEditEnd(std::string_view text) {
 
 void ShareLayer::closeButtonClicked() {
     GameHelper::playButtonSound();
-    board_->run(sequence(moveBy(kSlideSeconds, {0, -GameHelper::visibleSize().height}), call([this] { removeFromParent(); })));
+    board_->run(sequence(moveBy(kSlideSeconds, {0, -GameHelper::visibleSize().height}),
+                         call([this] { removeFromParent(); })));
 }
 
 }  // namespace lagoon

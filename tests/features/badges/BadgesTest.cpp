@@ -1,9 +1,8 @@
-#include "features/badges/Badges.h"
-
 #include "features/FeatureTest.h"
 #include "features/badges/BadgeChangeLayer.h"
 #include "features/badges/BadgeCollectLayer.h"
 #include "features/badges/BadgeSellWindow.h"
+#include "features/badges/Badges.h"
 #include "features/badges/ExchangeItems.h"
 #include "platform/Analytics.h"
 
@@ -107,7 +106,8 @@ TEST_F(Badges, DraggingTheShelfFromABadgeScrollsToTheLastRow) {
     skipLessons();
     giveSets(1);
     open(GameSubLayerTag::BadgeCollect);
-    tap({"badgewolffish_click"});  // Still behind the cabinet's frame.
+    // This part of a badge is still behind the cabinet's frame.
+    driver().tap(driver().find("badgeshark_click")->worldPosition() - Vec2{0, 20});
     const Vec2 start = driver().find("badgewhale_click")->worldPosition();
     driver().drag(start, start + Vec2{0, 100});
     driver().wait(1);
@@ -119,7 +119,7 @@ TEST_F(Badges, DraggingTheShelfFromABadgeScrollsToTheLastRow) {
 
 TEST_F(Badges, WithoutAFullSetTheExchangeRefusesAndCanBeLeft) {
     giveSets(1);
-    badges::take(kJelly, 1);
+    badges::setBadgeCollect(kJelly, 1);
     open(GameSubLayerTag::BadgeChange);
     tap({"badgeenergy", "badgechange"});
     EXPECT_TRUE(driver().sees(text("exchangeNoEnoughBadge_2")));
@@ -158,9 +158,13 @@ TEST_F(Badges, MessagesNameTheBonusOfTheirLevel) {
         Message type;
         const char* part;
     };
-    for (const Case& message : {Case{3, 0, Message::Description, " 5% "}, {7, 4, Message::Done, " 25%"}, {8, 2, Message::Done, " 30% "},
-                                {6, 1, Message::Description, "level 2:"}, {6, 1, Message::Done, " 10% "}}) {
-        EXPECT_THAT(exchange::itemMessageByIndex(message.item, message.level, message.type), testing::HasSubstr(message.part));
+    for (const Case& message : {Case{3, 0, Message::Description, " 5% "},
+                                {7, 4, Message::Done, " 25%"},
+                                {8, 2, Message::Done, " 30% "},
+                                {6, 1, Message::Description, "level 2:"},
+                                {6, 1, Message::Done, " 10% "}}) {
+        EXPECT_THAT(exchange::itemMessageByIndex(message.item, message.level, message.type),
+                    testing::HasSubstr(message.part));
     }
     EXPECT_EQ(exchange::itemMessageByIndex(exchange::kGems, 0, Message::MaximumReached), "");
     EXPECT_EQ(exchange::itemMessageByIndex(exchange::kUnannounced, 0, Message::Description), "");

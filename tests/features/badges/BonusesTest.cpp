@@ -38,7 +38,7 @@ protected:
     bool spawnsAt(FishGroup group, int percentile) {
         GameFishLayer& sea = scene().fishLayer();
         for (int frame = 0; frame < 60 * 120; ++frame) {
-            driver().step();
+            sea.fishUpdate(1.0f / 60);
             Random::setSource([percentile] { return percentile; });
             const bool spawned = sea.addFishWithFishGroup(group);
             Random::setSource({});
@@ -62,6 +62,7 @@ TEST_F(BadgeBonuses, EachExchangeTakesFivePerCentOffAShot) {
 
 TEST_F(BadgeBonuses, ACatchIsWorthMoreEnergyAndExperience) {
     setPlayerLevel(45);
+    data().setSuperWeaponAvailable(SuperWeaponType::Shark);  // Without a weapon the tank holds nothing.
     const Catch plain = catchATurtle();
     ASSERT_GT(plain.energy, 0);
     buy(kEnergy, 2);
@@ -73,7 +74,8 @@ TEST_F(BadgeBonuses, ACatchIsWorthMoreEnergyAndExperience) {
 
 TEST_F(BadgeBonuses, RareFishGainFivePointsOfChance) {
     setPlayerLevel(45);
-    for (const auto& [item, group] : {std::pair{kGoldFish, FishGroup::Gold}, {kGiantFish, FishGroup::Giant}}) {
+    for (const auto& [item, group] :
+         {std::pair{kGoldFish, FishGroup::Gold}, {kGiantFish, FishGroup::Giant}}) {
         EXPECT_FALSE(spawnsAt(group, 29));
         buy(item);
         EXPECT_TRUE(spawnsAt(group, 29));

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <utility>
+
+#include <gmock/gmock.h>
 
 #include "battle/fish/GameFishLayer.h"
 #include "battle/scene/MainGameScene.h"

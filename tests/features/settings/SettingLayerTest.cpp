@@ -1,6 +1,5 @@
-#include "features/settings/SettingLayer.h"
-
 #include "features/settings/GameAboutLayer.h"
+#include "features/settings/SettingLayer.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
 #include "foundation/widgets/KvSlider.h"
@@ -13,7 +12,8 @@ namespace {
 class Settings : public PlayerTest {
 protected:
     SettingLayer& open() {
-        const auto panel = Director::shared().runningScene()->addChild(SettingLayer::create(), GameHelper::visibleOrigin());
+        const auto panel =
+            Director::shared().runningScene()->addChild(SettingLayer::create(), GameHelper::visibleOrigin());
         driver().wait(0.5f);
         return *panel;
     }

@@ -38,7 +38,8 @@ protected:
 
 using Redemption = TextEntry;
 
-constexpr const char* kGifts = R"({"code":0,"data":{"content":[{"name":"1001","num":"300","type":"other"}]}})";
+constexpr const char* kGifts =
+    R"({"code":0,"data":{"content":[{"name":"1001","num":"300","type":"other"}]}})";
 
 TEST_F(Redemption, AGoodCodeIsSentOnceAsTypedAndPays) {
     signUp();
@@ -141,7 +142,8 @@ TEST_F(Nickname, EachRefusalIsExplainedAndNoneBlocksTheNextTry) {
 
     const std::pair<const char*, const char*> refusals[]{
         {"", "name_fail"},
-        {R"({"msg":"x IOSUserGame::updateUserName name is not unique","data":{"a":1}})", "gift_code_nick_exist"},
+        {R"({"msg":"x IOSUserGame::updateUserName name is not unique","data":{"a":1}})",
+         "gift_code_nick_exist"},
         {R"({"msg":-1,"data":{"a":1}})", "name_illegal"},
         {R"({"code":0})", "name_fail"},
     };

@@ -8,8 +8,10 @@ namespace lagoon {
 namespace {
 
 TEST(GiftCode, HasSixToTenDigitsOrCharactersFromCapitalAToSmallZ) {
-    for (const char* good : {"abC123", "ab_123", "0123456789"}) EXPECT_TRUE(isWellFormedGiftCode(good)) << good;
-    for (const char* bad : {"", "abc12", "abc-123", "abc 123", "01234567890", "鱼鱼鱼"}) EXPECT_FALSE(isWellFormedGiftCode(bad)) << bad;
+    for (const char* good : {"abC123", "ab_123", "0123456789"})
+        EXPECT_TRUE(isWellFormedGiftCode(good)) << good;
+    for (const char* bad : {"", "abc12", "abc-123", "abc 123", "01234567890", "鱼鱼鱼"})
+        EXPECT_FALSE(isWellFormedGiftCode(bad)) << bad;
 }
 
 class Invitation : public ServerTest {
@@ -36,7 +38,8 @@ protected:
 
 TEST_F(Invitation, TheGiftsOfSubmittedCodesComeOneAtATime) {
     signUp();
-    server.answer("submit_code.php", {R"({"data":{"gift":[{"gift_type":101,"param":0},{"gift_type":121,"param":75}]}})"});
+    server.answer("submit_code.php",
+                  {R"({"data":{"gift":[{"gift_type":101,"param":0},{"gift_type":121,"param":75}]}})"});
     const long coins = data.getUserCoins();
     open();
     submit("abc");
@@ -63,8 +66,12 @@ TEST_F(Invitation, EachTypePaysItsDueAndLeavesTheSaveFile) {
     };
     data.giftCodeInfo.set("reward_gfit", json(R"({"0":{"status":1}})"));
     open();
-    for (const Case& gift : {Case{"110", "0", 500, -1}, {"121", "0", 0, -1}, {"121", "-5", 0, -1}, {"204", "0", 200, kEnergyCard},
-                             {"308", "0", 200, kBadgeCard}, {"999", "50", 0, -1}}) {
+    for (const Case& gift : {Case{"110", "0", 500, -1},
+                             {"121", "0", 0, -1},
+                             {"121", "-5", 0, -1},
+                             {"204", "0", 200, kEnergyCard},
+                             {"308", "0", 200, kBadgeCard},
+                             {"999", "50", 0, -1}}) {
         SCOPED_TRACE(gift.type);
         const long coins = data.getUserCoins();
         data.setGiftArray(Array::of({Dictionary{{"gift_type", gift.type}, {"param", gift.param}}}));

@@ -23,6 +23,8 @@ void tap(Driver& driver, std::string_view name) {
 
 void beNewCollector(Driver& driver) {
     driver.showScreen("battle");
+    // This level would otherwise start a cannon's trial behind the panel.
+    DataManager::sharedManager().userDefault.setValueForKey("Experience_CerberusCannon", true);
     setPlayerLevel(kBadgeLevel);
 }
 
@@ -60,7 +62,8 @@ const Screens kScreens{
     {"badge-exchange-offer", after("badge-exchange", {"badgecoin"})},
     {"badge-exchange-done", after("badge-exchange-offer", {"badgechange"})},
     {"badge-exchange-limit", after("badge-exchange", {"badgelv"})},
-    {"badge-exchange-short", after("badge-exchange-lesson-offer", {"badgechange", "achievement_back", "badgejingsha", "badgechange"})},
+    {"badge-exchange-short", after("badge-exchange-lesson-offer",
+                                   {"badgechange", "achievement_back", "badgejingsha", "badgechange"})},
 };
 
 const Probes kProbes{

@@ -57,7 +57,8 @@ Ref<Node> nicknameOfNamedPlayer() {
 
 auto invitationWithGift(std::string_view type) {
     return overBattle([type] {
-        DataManager::sharedManager().setGiftArray(Array::of({Dictionary{{"gift_type", type}, {"param", "200"}}}));
+        DataManager::sharedManager().setGiftArray(
+            Array::of({Dictionary{{"gift_type", type}, {"param", "200"}}}));
         return popUp<GiftCodeLayer>();
     });
 }

@@ -38,8 +38,8 @@ void MainGameScene::performMenuCommand(GameSubLayerTag tag) {
     switch (tag) {
         case Tag::AutoFire: return clickAutoFireItem();
         case Tag::Settings:
-            if (acceptsCommands()) addChild(SettingLayer::create(), GameHelper::visibleOrigin(),
-            SceneDepth::kPopUp);
+            if (acceptsCommands())
+                addChild(SettingLayer::create(), GameHelper::visibleOrigin(), SceneDepth::kPopUp);
             return;
         case Tag::MenuGroup:
             if (acceptsCommands()) topLayer_->topMenusClicked();

@@ -14,10 +14,10 @@
 #include "engine/io/KeyValueStore.h"
 #include "features/badges/BadgeChangeLayer.h"
 #include "features/badges/BadgeCollectLayer.h"
-#include "features/settings/NicknameLayer.h"
-#include "features/settings/RedemptionCode.h"
 #include "features/missions/DailyMissionLayer.h"
 #include "features/rewards/GetRewardPanelLayer.h"
+#include "features/settings/NicknameLayer.h"
+#include "features/settings/RedemptionCode.h"
 #include "foundation/codes/Notifications.h"
 #include "foundation/device/ReachabilityAdapater.h"
 #include "platform/Activity.h"
@@ -117,8 +117,8 @@ void MainGameScene::openBackpack(const Dictionary& info, bool record) {
 void MainGameScene::openBadgeCollectLayer(const Dictionary& info, bool record) {
     DataManager::sharedManager().setSublayerOpened(toInt(Tag::BadgeCollect));
     topLayer_->playMenuParticleWithTag(Tag::BadgeCollect, 0, false);
-    addChild(BadgeCollectLayer::create(Tag::BadgeCollect, info, record),
-    SceneDepth::kPopUp)->setDelegate(this);
+    addChild(BadgeCollectLayer::create(Tag::BadgeCollect, info, record), SceneDepth::kPopUp)
+        ->setDelegate(this);
 }
 
 void MainGameScene::openPropshopLayer(const Dictionary& info, bool record) {
