@@ -13,6 +13,7 @@ constexpr std::string_view kBlinkTimer = "blink";
 constexpr int kLongestWaitSeconds = 3600;
 constexpr int kBlinkingSeconds = 6;
 constexpr float kBlinkInterval = 0.5f;
+constexpr Vec2 kLabelOffset{10, -56};  // Clear of the caption under the reward's button.
 constexpr int kLabelDepth = 11;
 constexpr int kLabelTag = 13;
 
@@ -39,9 +40,8 @@ void OnlineRewards::updateTimeDisplay() {
     if (!counting_) return;
 
     if (!label_) {
-        const Vec2 offset{10, GameHelper::isChinese() ? -28 : -56};
-        label_ = addChild(Label::create("", "Helvetica-Bold", 10),
-                          GameHelper::caculatePosition2(leftMiddle(), offset), kLabelDepth, kLabelTag);
+        label_ = addChild(GameHelper::createLabel("", "Helvetica-Bold", 10),
+                          GameHelper::caculatePosition2(leftMiddle(), kLabelOffset), kLabelDepth, kLabelTag);
         label_->setAnchor(anchor::kLeft);
     }
     label_->setVisible(true);
