@@ -10,9 +10,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
 
 # -fPIC everywhere, programs included, so that one precompiled header serves every target.
-# Designated initialisers leave fields out on purpose, and GCC 12 sees overlaps in std::string that are
-# not there (its bug 105329).
-add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# Designated initialisers leave fields out on purpose. GCC 12 sees overlaps and overruns in inlined
+# std::string copies that are not there (its bugs 105329 and 105651); the sanitizers watch for real ones.
+add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-array-bounds
+                    -Wno-stringop-overflow)
 
 option(LAGOON_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(LAGOON_SANITIZE)

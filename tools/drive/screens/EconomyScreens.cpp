@@ -117,7 +117,8 @@ const Screens kScreens{
                                data().offsetUserDiamonds(100);
                                driver.tap("buy_use");
                            })},
-    {"shop-delivery", tapping("shop", "$")},
+    {"shop-delivery",
+     from("shop", [](Driver& driver) { driver.tap(GameHelper::getStringByKey("buy_product")); })},
     {"shop-timed-goods", from("shop", showTimedGoods)},
     {"shop-coin-exchange", from("shop", [](Driver& driver) { shop(driver).clickCoinMenu(1000); })},
     {"shop-gem-exchange", from("shop", [](Driver& driver) { shop(driver).clickGemMenu(item::kGem); })},
