@@ -5,7 +5,31 @@
 
 #include "engine/render/Context.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The graphics driver is unloaded at exit, before the leak checker looks, and what it still holds then
+// looks leaked, with nobody to blame. Kept mapped, its memory stays reachable from its own globals.
+void keepGraphicsDriverMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void keepGraphicsDriverMapped() {}
+#endif
+
+}  // namespace
 
 Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
@@ -33,6 +57,7 @@ Window::Window(const Options& options) {
         return;
     }
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    keepGraphicsDriverMapped();
 }
 
 Window::~Window() {
