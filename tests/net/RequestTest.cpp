@@ -105,6 +105,19 @@ TEST_F(Requests, EachFormOfCallArrivesAsTheServerExpectsIt) {
     EXPECT_EQ(replies.size(), std::size(calls));
 }
 
+TEST_F(Requests, AskingAboutNoFriendsSendsNothing) {
+    http.getfetionFriendsInfo({}, keep);
+    http.updatefetionFirendsInfo({}, keep);
+    EXPECT_THAT(replies, ElementsAre("no_friends"));
+
+    signUp();
+    http.updatefetionFirendsInfo({}, keep);
+    http.InvientFriend({}, keep);
+    settle();
+    EXPECT_THAT(replies, ElementsAre("no_friends", "no_friends"));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(Requests, WithoutANetworkOnlyAWaitingPlayerIsTold) {
     signUp();
     setOnline(false);

@@ -49,6 +49,7 @@ std::string DataManager::getFileByName(std::string_view name) {
         logDebug("open file error.");
         return {};
     }
+    logDebug("count the file content len = %d", content->size());
     logDebug("has read Length = %d", content->size());
     logDebug("has read content = %s", *content);
     return *content;

@@ -14,12 +14,17 @@ std::string encodedFriends(const Array& friends) {
 /// Where a call has its signature. The list of friends comes last in any case, and is not signed.
 enum class Form { SignatureLast, SignatureFirst };
 
+/// The answer to a call about nobody, which goes to the server with no question.
+void answerNoFriends(const HttpCallback& callback) {
+    if (callback) callback("no_friends");
+}
+
 void callWithFriends(const Endpoint& endpoint, Form form, const Array& friends,
                      const HttpCallback& callback) {
     const std::optional<std::string> query = endpoint.queryFor();
     if (!query) return;
     if (friends.empty()) {
-        if (form == Form::SignatureLast && callback) callback("no_friends");
+        if (form == Form::SignatureLast) answerNoFriends(callback);
         return;
     }
     std::string url = HttpManager::signURL(endpoint.script, *query);
@@ -37,6 +42,8 @@ void callWithFriends(const Endpoint& endpoint, Form form, const Array& friends,
 }  // namespace
 
 void HttpManager::getfetionFriendsInfo(const Array& friends, HttpCallback callback) {
+    // Of the calls about friends, only this one says so even without an account.
+    if (friends.empty()) return answerNoFriends(callback);
     callWithFriends({"onlineFight.php", "fh_id=%s&ac=getFightFriendRank", kWithLoading}, Form::SignatureLast,
                     friends, callback);
 }

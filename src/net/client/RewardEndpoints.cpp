@@ -42,7 +42,9 @@ void HttpManager::reduceBadgeLotteryTimes(HttpCallback callback) {
 }
 
 void HttpManager::updataBadgeChange(HttpCallback callback) {
+    constexpr int kItems = 6;
     const Array values = DataManager::sharedManager().valueOfBadgeChangedItem();
+    if (values.size() < kItems) return;
     const auto scaled = [&](int item, float factor) {
         return static_cast<long>(floatValueFromString(values[item - 1]) * factor);
     };
