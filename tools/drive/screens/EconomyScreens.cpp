@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 #include "drive/Registry.h"
 #include "economy/offers/SpecialOffer.h"
+#include "economy/products/BuyOptionsLayer.h"
 #include "economy/products/QuantityWindow.h"
 #include "economy/shop/PropShopLayer.h"
 #include "economy/weapons/WeaponForSale.h"
@@ -133,6 +134,13 @@ const Screens kScreens{
     {"shop-props-disabled", from("shop-props", [](Driver& driver) { shop(driver).disablePropAndBait(); })},
     {"offer-cannon", tapping("shop-weapons", "cannon_new_4")},
     {"offer-super-weapon", tapping("shop-weapons", "bigtor")},
+    // The shop lists only what is still to buy, so nothing shows this form of an offer.
+    {"offer-owned", from("battle",
+                         [](Driver&) {
+                             data().setSuperWeaponAvailable(SuperWeaponType::Torpedo);
+                             Director::shared().runningScene()->addChild(
+                                 BuyOptionsLayer::create(product::kFirstSuperWeapon, 1, false, 0), 20);
+                         })},
     {"quantity-window", centered([] { return make<QuantityWindow>(1.99f); })},
 
     {"bag", from("battle", openFullBag)},
