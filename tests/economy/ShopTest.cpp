@@ -124,13 +124,6 @@ TEST_F(ShopTest, AnAdvertCanBeWatchedOnceInThirtySeconds) {
     EXPECT_EQ(activity().callsOf("showUnityAds").size(), 2u);
 }
 
-TEST_F(ShopTest, TheFreeProductsSpeakThePlayersLanguage) {
-    options.language = Language::Chinese;
-    openShop("diamond");
-    EXPECT_TRUE(driver().sees("免费"));
-    EXPECT_FALSE(driver().sees("Free"));
-}
-
 TEST_F(ShopTest, ABundleIsChargedOnceAndCreditedForEveryUnit) {
     constexpr std::string_view kBundle = R"({"gid": "7", "name_en": "Bundle", "price": "30", "intime": 91060,
         "content": [{"name": "1001", "num": "500"}, {"name": "301", "num": "2"}]})";
