@@ -1,0 +1,76 @@
+#include <set>
+
+#include "battle/fish/GameFish.h"
+#include "foundation/helper/GameHelper.h"
+#include "support/GameTest.h"
+
+namespace lagoon {
+namespace {
+
+// A kind's parts are laid at the centre of its body, and its struggle and defence replace the body's picture,
+// so every picture of a kind must share the body's canvas; and that canvas must hold the rectangle that the
+// nets hit, or a fish would be caught where nothing of it shows.
+class FishPictures : public GameTest {
+protected:
+    void SetUp() override { stage = &emptyStage(); }
+
+    /// Every size that the body or a part of the fish takes over `seconds`, other than the body's first.
+    std::set<std::string> strayCanvases(GameFish& fish, float seconds) {
+        const Sprite& body = *fish.getFishSprite();
+        const Size canvas = body.contentSize();
+        std::set<std::string> strays;
+        const auto check = [&](const Node& node, std::string_view what) {
+            const Size size = node.contentSize();
+            if (size.width != canvas.width || size.height != canvas.height) {
+                strays.insert(formatText("%s of %s is %gx%g, not %gx%g", what, fish.info().name, size.width,
+                                         size.height, canvas.width, canvas.height));
+            }
+        };
+        // Half the shortest frame's time, so that every frame is seen.
+        constexpr float kGlance = 0.05f;
+        for (float seen = 0; seen <= seconds; seen += kGlance) {
+            check(body, "the body");
+            for (const Ref<Node>& part : body.children()) check(*part, "a part");
+            driver().wait(kGlance);
+        }
+        return strays;
+    }
+
+    Scene* stage = nullptr;
+};
+
+TEST_F(FishPictures, EveryKindKeepsOneCanvasThatHoldsWhatTheNetsHit) {
+    for (const auto& [kind, info] : GameHelper::getFishInfo()) {
+        const Ref<GameFish> fish = GameFish::createWithFishType(kind);
+        ASSERT_NE(fish, nullptr) << "kind " << kind;
+        const Sprite& body = *stage->addChild(fish->getFishSprite());
+        const Size canvas = body.contentSize();
+        // The rectangle's centre lies half its offset (in whole points) from the body's centre.
+        EXPECT_GE(canvas.width, info.width + 2 * std::abs(info.offsetX / 2)) << info.name;
+        EXPECT_GE(canvas.height, info.height + 2 * std::abs(info.offsetY / 2)) << info.name;
+
+        EXPECT_THAT(strayCanvases(*fish, info.runDelay * static_cast<float>(info.runFrames + 1)),
+                    testing::IsEmpty());
+        fish->runCaptureAction();
+        EXPECT_THAT(strayCanvases(*fish, info.capDelay * static_cast<float>(info.capFrames)),
+                    testing::IsEmpty());
+        fish->getFishSprite()->removeFromParent();
+    }
+}
+
+TEST_F(FishPictures, TheDefencesDrawOnTheBodysCanvas) {
+    for (const FishType kind : {FishKind::Thorn, FishKind::Tortoise}) {
+        const Ref<GameFish> fish = GameFish::createWithFishType(kind);
+        const Size canvas = fish->getFishSprite()->contentSize();
+        const int frames = kind == FishKind::Thorn ? GameHelper::getFishInfo().at(kind).runFrames : 7;
+        for (int number = 1; number <= frames; ++number) {
+            const auto frame = SpriteFrames::get(formatText("%sdef_%d.png", fish->info().name, number));
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->size.width, canvas.width) << frame->name;
+            EXPECT_EQ(frame->size.height, canvas.height) << frame->name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lagoon
