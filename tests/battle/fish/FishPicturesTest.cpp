@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 
 #include "battle/fish/GameFish.h"
+#include "engine/render/RenderTexture.h"
 #include "foundation/helper/GameHelper.h"
 #include "support/GameTest.h"
 
@@ -36,6 +38,31 @@ protected:
         return strays;
     }
 
+    /// How far apart two looks of a fish are: the mean difference of their bytes, 0 to 255.
+    static double difference(const Image& a, const Image& b) {
+        double sum = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+        return sum / static_cast<double>(a.pixels.size());
+    }
+
+    /// The fish with all its parts, once in each frame of its swim and then once more in the first.
+    std::vector<Image> swimCycle(GameFish& fish) {
+        Sprite& body = *fish.getFishSprite();
+        const Size canvas = body.contentSize();
+        body.setPosition(canvas.center());
+        const float delay = fish.info().runDelay;
+        // In the middle of each frame, so that a late or early step cannot blur two into one.
+        driver().wait(delay / 2);
+        std::vector<Image> looks;
+        for (int frame = 0; frame <= fish.info().runFrames; ++frame) {
+            RenderTexture target(canvas);
+            target.paint(body);
+            looks.push_back(target.image());
+            driver().wait(delay);
+        }
+        return looks;
+    }
+
     Scene* stage = nullptr;
 };
 
@@ -54,6 +81,29 @@ TEST_F(FishPictures, EveryKindKeepsOneCanvasThatHoldsWhatTheNetsHit) {
         fish->runCaptureAction();
         EXPECT_THAT(strayCanvases(*fish, info.capDelay * static_cast<float>(info.capFrames)),
                     testing::IsEmpty());
+        fish->getFishSprite()->removeFromParent();
+    }
+}
+
+// A frame that shows the pose of the one before holds the fish still for a moment, and a last frame far from
+// the first makes it jump as the cycle starts again; either is seen at once on a whole sea of one kind.
+TEST_F(FishPictures, EverySwimCycleMovesOnAtEveryFrameAndJoinsItsStart) {
+    constexpr double kSlowest = 0.2;
+    constexpr double kFastest = 2.5;
+    for (const auto& [kind, info] : GameHelper::getFishInfo()) {
+        const Ref<GameFish> fish = GameFish::createWithFishType(kind);
+        stage->addChild(fish->getFishSprite());
+        const std::vector<Image> looks = swimCycle(*fish);
+        ASSERT_EQ(difference(looks.front(), looks.back()), 0) << info.name << " comes back to another pose";
+        // The last step is the one from the last frame back to the first.
+        std::vector<double> steps;
+        for (std::size_t i = 1; i < looks.size(); ++i) steps.push_back(difference(looks[i - 1], looks[i]));
+        std::vector<double> sorted = steps;
+        std::ranges::sort(sorted);
+        const double median = sorted[sorted.size() / 2];
+        EXPECT_THAT(steps, testing::Each(testing::AllOf(testing::Ge(kSlowest * median),
+                                                        testing::Le(kFastest * median))))
+            << info.name;
         fish->getFishSprite()->removeFromParent();
     }
 }
