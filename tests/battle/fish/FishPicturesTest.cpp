@@ -45,22 +45,36 @@ protected:
         return sum / static_cast<double>(a.pixels.size());
     }
 
-    /// The fish with all its parts, once in each frame of its swim and then once more in the first.
-    std::vector<Image> swimCycle(GameFish& fish) {
+    /// The fish with all its parts, once in each of the next `frames` frames of its animation.
+    std::vector<Image> looks(GameFish& fish, int frames, float delay) {
         Sprite& body = *fish.getFishSprite();
         const Size canvas = body.contentSize();
         body.setPosition(canvas.center());
-        const float delay = fish.info().runDelay;
         // In the middle of each frame, so that a late or early step cannot blur two into one.
         driver().wait(delay / 2);
         std::vector<Image> looks;
-        for (int frame = 0; frame <= fish.info().runFrames; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             RenderTexture target(canvas);
             target.paint(body);
             looks.push_back(target.image());
             driver().wait(delay);
         }
         return looks;
+    }
+
+    /// Each frame of the swim, and then the first again.
+    std::vector<Image> swimCycle(GameFish& fish) {
+        return looks(fish, fish.info().runFrames + 1, fish.info().runDelay);
+    }
+
+    /// The strongest alpha on the outermost pixels: what the canvas cuts off.
+    static int alphaOnTheEdge(const Image& look) {
+        int strongest = 0;
+        for (int y = 0; y < look.height; ++y) {
+            for (int x = 0; x < look.width; x += (y == 0 || y == look.height - 1) ? 1 : look.width - 1)
+                strongest = std::max<int>(strongest, look.pixel(x, y)[3]);
+        }
+        return strongest;
     }
 
     Scene* stage = nullptr;
@@ -104,6 +118,24 @@ TEST_F(FishPictures, EverySwimCycleMovesOnAtEveryFrameAndJoinsItsStart) {
         EXPECT_THAT(steps, testing::Each(testing::AllOf(testing::Ge(kSlowest * median),
                                                         testing::Le(kFastest * median))))
             << info.name;
+        fish->getFishSprite()->removeFromParent();
+    }
+}
+
+// A soft shadow may fade out at the edge; a fin or a tail may not be cut by it, not even while it struggles.
+TEST_F(FishPictures, NoFrameReachesBeyondItsCanvas) {
+    constexpr int kFaintest = 24;
+    for (const auto& [kind, info] : GameHelper::getFishInfo()) {
+        const Ref<GameFish> fish = GameFish::createWithFishType(kind);
+        stage->addChild(fish->getFishSprite());
+        const std::vector<Image> swim = looks(*fish, info.runFrames, info.runDelay);
+        for (std::size_t frame = 0; frame < swim.size(); ++frame)
+            EXPECT_LT(alphaOnTheEdge(swim[frame]), kFaintest) << info.name << ", swim frame " << frame + 1;
+        fish->runCaptureAction();
+        const std::vector<Image> capture = looks(*fish, info.capFrames, info.capDelay);
+        for (std::size_t frame = 0; frame < capture.size(); ++frame)
+            EXPECT_LT(alphaOnTheEdge(capture[frame]), kFaintest)
+                << info.name << ", capture frame " << frame + 1;
         fish->getFishSprite()->removeFromParent();
     }
 }
