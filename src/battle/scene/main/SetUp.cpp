@@ -103,6 +103,7 @@ void MainGameScene::observeTheGame() {
     observe(notice::kPropDidLoad, [this](const Value& info) { addPropWithType(info); });
     observe(notice::kBaitDidLoad, [this](const Value& info) { baitDidLoad(info); });
     observe(notice::kFortuneClosed, [this] { continueLevelUps(); });
+    observe(notice::kGiftPromptClosed, [this](const Value& promptTag) { giftPromptClosed(promptTag); });
     observe(notice::kFirstPurchaseMade,
             [] { postNotification(notice::kRewardNumIncrease, "firstPurchase"); });
     observe(notice::kGameCardAccepted, [this] { stopObserving(notice::kGameCardAccepted); });
@@ -192,7 +193,6 @@ bool MainGameScene::firstGameMade() {
     const auto prompt = GameHelper::showGiftWithArrary(giftList({GiftItem::coins(coins)}), title,
                                                        GameHelper::getStringByKey("hearo_gift"), true);
     addChild(prompt, SceneDepth::kFront, SceneTag::kFirstGamePrompt);
-    observe(notice::kGiftPromptClosed, [this](const Value& promptTag) { giftPromptClosed(promptTag); });
     DailyMission::getInstance().dailyMissionMadeProgress(DailyMission::MissionType::GetReward, 1);
     return true;
 }
@@ -201,7 +201,7 @@ void MainGameScene::giftPromptClosed(const Value& promptTag) {
     const int tag = IntValueFromString(promptTag);
     if (tag == SceneTag::kFirstGamePrompt) teachShown_ = false;
     if (tag == SceneTag::kUnlockCardPrompt) rightLayer_->getUnlockedCard(kUnlockCard);
-    stopObserving(notice::kGiftPromptClosed);
+    levelUp();
 }
 
 }  // namespace lagoon
