@@ -118,7 +118,13 @@ TEST_F(GameHelperTest, ATextBoxRemovesItselfAndDiesUnlessItIsToStay) {
     const WeakRef<Node> passing =
         scene.addChild(GameHelper::showBlackWithArrow("a", 0, 12, GameHelper::ArrowSide::Below, true));
     const WeakRef<Node> staying = scene.addChild(GameHelper::showBlackMessageWithStr("b", 0, 0, 0));
-    driver().wait(6);
+    const WeakRef<Node> timed = scene.addChild(GameHelper::showBlackMessage("c", 1));
+    driver().wait(1.3f);
+    ASSERT_FALSE(timed.expired());
+    EXPECT_EQ(timed.lock()->opacity(), kOpaque);
+    driver().wait(0.6f);
+    EXPECT_TRUE(timed.expired());
+    driver().wait(4.1f);
     EXPECT_TRUE(passing.expired());
     ASSERT_FALSE(staying.expired());
     EXPECT_EQ(staying.lock()->opacity(), kOpaque);
