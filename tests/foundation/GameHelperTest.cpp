@@ -1,8 +1,11 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
+#include "engine/render/RenderTexture.h"
 #include "foundation/codes/WeaponCode.h"
 #include "foundation/helper/GameHelper.h"
 #include "foundation/widgets/MaskLayer.h"
@@ -28,6 +31,11 @@ TEST_F(GameHelperTest, LayoutHugsTheVisibleAreaOfACroppedScreen) {
 
     EXPECT_EQ(GameHelper::myPos(10, 5, 5), Vec2());
     EXPECT_EQ(Log::takeProblems().size(), 1u);
+
+    // The portraits' folder goes first among the search paths; the picture set stays as it was at launch.
+    GameHelper::getUserAvatarSavePath();
+    EXPECT_EQ(GameHelper::myPos(0, 0), visible.center() + Vec2(-240, 160));
+    EXPECT_EQ(GameHelper::charMapLegnth(26, 14, 7), 14);
 }
 
 TEST(GameHelper, ASwipeTurnsThePageByDistanceOrSpeed) {
@@ -151,6 +159,45 @@ TEST_F(GameHelperTest, TheTeachingMaskIsClearAndTappableAtItsHole) {
     driver().tap(hole);
     driver().tap(Vec2{400, 50});
     EXPECT_EQ(taps, "hole mask ");
+}
+
+/// The painted area of a label, in pixels from the top left: its left, top, right and bottom edges.
+std::array<int, 4> inkOf(const Ref<Label>& label) {
+    RenderTexture canvas({200, 60});
+    label->setPosition({100, 30});
+    canvas.paint(*label);
+    const Image image = canvas.image();
+    std::array<int, 4> edges{image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.pixels[(y * image.width + x) * Image::kBytesPerPixel + 3] == 0) continue;
+            edges = {std::min(edges[0], x), std::min(edges[1], y), std::max(edges[2], x),
+                     std::max(edges[3], y)};
+        }
+    }
+    return edges;
+}
+
+TEST_F(GameHelperTest, AnOutlineLiesOnePointRoundItsLabelAtTheLabelsOwnSize) {
+    emptyStage();
+    constexpr Size kBox{150, 0};
+    const auto plain = inkOf(Label::create("Lagoon 42", "Arial", 14, kBox, TextAlignment::Center));
+    const auto boxed = inkOf(GameHelper::createLabel("Lagoon 42", "Arial", 14, kBox, TextAlignment::Center));
+    const auto natural = inkOf(Label::create("Lagoon 42", "Arial", 14));
+    const auto rightOnly =
+        inkOf(GameHelper::createLabel("Lagoon 42", "Arial", 14, color::kWhite, color::kBlack, 1));
+
+    // A point is two pixels; the copies stand at (0, 1), (0, -1), (1, 0) and (1, -1).
+    const int pixelsPerPoint = static_cast<int>(Director::shared().contentScale());
+    ASSERT_GE(plain[2], plain[0]);
+    EXPECT_EQ(boxed[0], plain[0]);
+    EXPECT_EQ(boxed[2], plain[2] + pixelsPerPoint);
+    EXPECT_EQ(boxed[1], plain[1] - pixelsPerPoint);
+    EXPECT_EQ(boxed[3], plain[3] + pixelsPerPoint);
+
+    EXPECT_EQ(rightOnly[0], natural[0]);
+    EXPECT_EQ(rightOnly[2], natural[2] + pixelsPerPoint);
+    EXPECT_EQ(rightOnly[3], natural[3]);
 }
 
 TEST_F(GameHelperTest, AmountsPickTheirPictureByBand) {
