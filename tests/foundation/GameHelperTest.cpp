@@ -109,6 +109,13 @@ TEST_F(GameHelperTest, AMessageReplacesTheLastAndGoesOnATouchOrInTime) {
     driver().tap(Vec2{10, 10});
     EXPECT_FALSE(driver().sees("second"));
 
+    // A short text's board is fitted to its length in bytes; a longer one takes the full text width.
+    for (const auto& [bytes, width] : {std::pair{30, 6 * 30 + 35}, std::pair{40, 215 + 35}}) {
+        GameHelper::showMessage(std::string(bytes, 'w'), 0);
+        EXPECT_EQ(driver().first<NineSlice>()->width(), width) << bytes;
+    }
+    GameHelper::hideMessage();
+
     GameHelper::showLoading(true, true);
     GameHelper::showLoading(true, true);
     GameHelper::showMessage("later", 1, TextAlignment::Center, false, true, 2);
