@@ -1,4 +1,5 @@
 #include <array>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "engine/render/RenderTexture.h"
+#include "foundation/codes/PropType.h"
 #include "foundation/codes/WeaponCode.h"
 #include "foundation/helper/GameHelper.h"
 #include "foundation/widgets/MaskLayer.h"
@@ -166,6 +168,82 @@ TEST_F(GameHelperTest, TheTeachingMaskIsClearAndTappableAtItsHole) {
     driver().tap(hole);
     driver().tap(Vec2{400, 50});
     EXPECT_EQ(taps, "hole mask ");
+}
+
+TEST_F(GameHelperTest, FrameAnimationsPlayTheirLoopsAndAFadeIsNeverInstant) {
+    Scene& scene = emptyStage();
+    GameHelper::addFrameCacheWithNames({"cannons"});
+    const auto flash = [&](int loops) {
+        const auto bolt = scene.addChild(Sprite::create("shandian_1.png"));
+        bolt->run(GameHelper::frameAction("shandian_", 3, 0.1f, loops));
+        return bolt;
+    };
+    const Ref<Sprite> forever = flash(0);
+    const Ref<Sprite> twice = flash(2);
+    driver().wait(0.45f);
+    EXPECT_EQ(forever->pictureName(), "shandian_2.png");
+    EXPECT_EQ(twice->pictureName(), "shandian_2.png");
+    driver().wait(0.4f);
+    EXPECT_EQ(forever->pictureName(), "shandian_3.png");
+    EXPECT_EQ(twice->pictureName(), "shandian_3.png");
+    driver().wait(0.2f);
+    EXPECT_EQ(forever->pictureName(), "shandian_2.png");
+    EXPECT_EQ(twice->pictureName(), "shandian_3.png");
+    EXPECT_EQ(twice->actionCount(), 0);
+
+    const auto faded = scene.addChild(make<Sprite>());
+    GameHelper::fadeNode(faded.get(), -5, 0, false, false);
+    driver().wait(0.05f);
+    EXPECT_GT(faded->opacity(), 0);
+    driver().wait(0.1f);
+    EXPECT_EQ(faded->opacity(), 0);
+}
+
+TEST_F(GameHelperTest, ButtonsChangeTogetherAndALockShakesAndDrops) {
+    Scene& scene = emptyStage();
+    const auto button = [] { return GameHelper::menuItemWithName("use_bg.png", "use_bg_cli.png", "", {}); };
+    const std::vector<Ref<MenuItem>> items{button(), button(), button()};
+    const auto states = [&] {
+        std::string text;
+        for (const Ref<MenuItem>& item : items) text += item->isEnabled() ? '1' : '0';
+        return text;
+    };
+    GameHelper::changeBtnStatus(items, false);
+    GameHelper::changeBtnStatus(items, true, items[1].get(), false);
+    EXPECT_EQ(states(), "101");
+    GameHelper::changeBtnStatus(items, false, items[1].get(), true);
+    EXPECT_EQ(states(), "010");
+
+    const auto scaled = [](float scaleX, bool scalePictures) {
+        const Ref<Node> picture = Sprite::create("use_bg.png");
+        const Ref<MenuItem> item =
+            GameHelper::menuItemWithSprite(picture, nullptr, nullptr, {}, scaleX, 1, scalePictures);
+        return std::tuple{item->width() / picture->width(), picture->scaleX(),
+                          item->normalImage() == picture};
+    };
+    EXPECT_EQ(scaled(1, true), std::tuple(1.0f, 1.0f, true));
+    EXPECT_EQ(scaled(2, false), std::tuple(2.0f, 1.0f, false));
+    EXPECT_EQ(scaled(2, true), std::tuple(1.0f, 2.0f, false));
+
+    // Three shakes of 0.4 s after the delay, then a drop of 0.2 s.
+    const WeakRef<Node> lock = scene.addChild(Sprite::create("use_bg.png"), {100, 100});
+    GameHelper::lockSpriteActionWithSprite(*lock.lock(), 0.5f);
+    driver().wait(1.8f);
+    ASSERT_FALSE(lock.expired());
+    EXPECT_LT(lock.lock()->position().y, 100);
+    driver().wait(0.2f);
+    EXPECT_TRUE(lock.expired());
+}
+
+TEST(GameHelper, ATemporaryCannonPropStandsForItsWeapon) {
+    const std::pair<int, WeaponCode> kProps[] = {
+        {9, WeaponCode::Cerberus}, {10, WeaponCode::Boomerang},   {11, WeaponCode::Venom},
+        {12, WeaponCode::Killer},  {13, WeaponCode::Ink},         {14, WeaponCode::Basic},
+        {17, WeaponCode::Basic},   {18, WeaponCode::Thunderbolt}, {19, WeaponCode::Basic},
+        {8, WeaponCode::Basic},
+    };
+    for (const auto& [prop, weapon] : kProps)
+        EXPECT_EQ(GameHelper::getWeaponTypeWithPropType(PropType{prop}), weapon) << prop;
 }
 
 /// The painted area of a label, in pixels from the top left: its left, top, right and bottom edges.
