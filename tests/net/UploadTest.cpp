@@ -61,6 +61,26 @@ TEST_F(LaunchWithServer, AVisitorGetsOneAccountAndTheFirstCoinsAreReported) {
     EXPECT_TRUE(data.user.isDiamondUsageDataEmpty());
 }
 
+TEST_F(LaunchWithServer, ANewVisitorAsksForAnAccountButStartsNoUploadsInThatLaunch) {
+    driver().launch();
+    play(20);
+    EXPECT_EQ(count("request_code.php"), 1);
+    EXPECT_EQ(count("gameinfo.php"), 0) << "the account came after the launch";
+}
+
+TEST_F(LaunchWithServer, AReturningPlayerAsksForNoAccountAndUploadsASecondAfterTheLogo) {
+    constexpr float kLogoSeconds = 1.95f;
+    identity.setFetionUserID(FetionController::kVisitorUserID);
+    data.setFishID(LoopbackServer::kAccountId);
+    data.setUserKey(LoopbackServer::kUserKey);
+    driver().launch();
+    play(kLogoSeconds + 0.5f);
+    EXPECT_EQ(count("gameinfo.php"), 0);
+    play(1);
+    EXPECT_EQ(count("gameinfo.php"), 1);
+    EXPECT_EQ(count("request_code.php"), 0);
+}
+
 TEST_F(Uploads, StatisticsGoOneAtATimeAndCallBackOnlyOnSuccess) {
     data.user.setLevel(4);
     data.setSuperWeaponAvailable(SuperWeaponType::Torpedo);
