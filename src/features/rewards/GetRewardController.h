@@ -38,6 +38,8 @@ public:
     static const std::vector<ActivityReplyEntry>& getInfo() { return info_; }
     /// Replaces a cached reply; answers false, and adds nothing, when there is none for that activity.
     static bool setInfo(ActivityType type, std::string_view reply);
+    /// Replaces the whole cache. An empty one makes the next reward panel wait for a full count.
+    static void setInfo(std::vector<ActivityReplyEntry> info) { info_ = std::move(info); }
 
     /// Whether the first purchase has been made and its gift is still to be collected.
     static bool isFirstPurchaseGiftWaiting();
