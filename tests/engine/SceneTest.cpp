@@ -52,6 +52,7 @@ TEST_F(SceneGraph, LayersArePlacedByTheirCornerButScaleAboutTheirAnchor) {
 }
 
 TEST_F(SceneGraph, ATagFindsTheFirstDirectChild) {
+    EXPECT_EQ(make<Node>()->tag(), -1);
     const Ref<Node> first = scene->addChild(make<Node>(), 0, 0);
     scene->addChild(make<Node>(), 0, 0);
     first->addChild(make<Node>(), 0, 7);
@@ -69,6 +70,16 @@ TEST_F(SceneGraph, ARemovedNodeLivesToTheEndOfTheFrameAndThenDies) {
     EXPECT_EQ(events, "p+c+p!c!c-p-");
     step();
     EXPECT_EQ(events, "p+c+p!c!c-p-p~c~");
+}
+
+TEST_F(SceneGraph, ANodeOwnsItsUserObjectButNotItsUserData) {
+    const Ref<Node> linked = make<Witness>(events, 'd');
+    {
+        const Ref<Node> node = make<Node>();
+        node->userObject = make<Witness>(events, 'o');
+        node->userData = linked.get();
+    }
+    EXPECT_EQ(events, "o~");
 }
 
 TEST_F(SceneGraph, ADyingParentClearsItsChildrensLinkAndHearsNoMore) {
