@@ -125,6 +125,7 @@ void MainGameScene::observeTheGame() {
             [this](const Value& info) { openWeaponSystemLayer(info.dictionary(), true); });
     observe(notice::kCandyTeach, [this] { useCandyTeach(); });
     observe(notice::kShowSpecialOffer, [this] { showSpecialOfferBtn(); });
+    observe(notice::kSpecialOfferAppear, [this] { onSpecialOfferAppear(); });
     observe(notice::kReshowGetRewardNumber, [this] { topLayer_->changeGetRewardNumbers(); });
     observe(notice::kCompensationReceived, [this](const Value& reply) { onCompensationReceived(reply); });
 }
