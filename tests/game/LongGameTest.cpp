@@ -2,6 +2,7 @@
 #include <typeinfo>
 
 #include "Hands.h"
+#include "battle/bars/GameUpgradeLayer.h"
 #include "battle/fish/FishShoal.h"
 #include "battle/scene/MainGameScene.h"
 #include "battle/sea/ChangeBackground.h"
@@ -49,6 +50,20 @@ protected:
         ASSERT_TRUE(hands().closeEverything());
     }
 
+    /// Closes a level's board that brings a lucky box, and lets the box open on the wheel and on the lottery
+    /// in turns, which chance alone would not see to in one career.
+    bool closeBoxBoard() {
+        const Ref<GameUpgradeLayer> board = driver().first<GameUpgradeLayer>();
+        if (!board || board->info().unlockCode != LevelUnlock::kLuckyBox) return false;
+        driver().wait(2);
+        const bool wheel = boxes++ % 2 == 0;
+        Random::setSource([draw = wheel ? 50 : 0]() mutable { return draw++; });
+        tapButtonIn(driver(), *board);
+        Random::setSource({});
+        driver().wait(1);
+        return true;
+    }
+
     /// With nothing open, fish swim, a tap fires and the top bar opens its panels.
     void expectAPlayableBattle() {
         // A lesson holds the touches until it is followed.
@@ -64,6 +79,7 @@ protected:
     }
 
     std::optional<Hands> hands_;
+    int boxes = 0;
     std::set<std::string> seen;
     std::set<int> maps;
 };
@@ -78,9 +94,13 @@ TEST_F(LongGame, FromTheFirstLevelToTheLastEveryBoardIsAnsweredAndNothingSticks)
         if (data().getUserDiamonds() < 500) driver().execute("set diamonds 5000");
         driver().execute(formatText("set exp %d", GameHelper::expNeededAtLevel(level) - 1));
         for (int shots = 0; data().getUserLevel() == level; ++shots) {
+            if (closeBoxBoard()) continue;
             if (!hands().answerOne()) hands().fire();
             ASSERT_LT(shots, 2000) << "stuck at level " << level;
         }
+        driver().waitUntil("the level's board",
+                           [&] { return driver().first<GameUpgradeLayer>() != nullptr; });
+        closeBoxBoard();
         ASSERT_TRUE(hands().closeEverything()) << "at level " << data().getUserLevel();
         if (level % 5 == 0) {
             ASSERT_NO_FATAL_FAILURE(expectAPlayableBattle());
