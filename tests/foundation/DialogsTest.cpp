@@ -92,6 +92,16 @@ TEST_F(DialogTest, ACardPromptsButtonsCarryTheCardsCode) {
     EXPECT_EQ(log, "206 1206 ");
 }
 
+TEST_F(DialogTest, APromptsCloseButtonHangsOffTheFramesTopRightCorner) {
+    emptyStage().addChild(Builder::buildPrompt({284, 160}, "A tip", 260, note("close"), ""));
+    const Vec2 corner = driver().find("prompt_3")->worldBoundingBox().at(1, 1);
+    const Vec2 button = driver().find("prompt_close")->worldBoundingBox().center();
+    EXPECT_NEAR(button.x, corner.x + 15, 0.01f);
+    EXPECT_NEAR(button.y, corner.y + 5, 0.01f);
+    driver().tap("prompt_close");
+    EXPECT_EQ(log, "close ");
+}
+
 TEST_F(DialogTest, ABubbleCallsBackOnceWhenItHasGone) {
     emptyStage().addChild(Builder::messageLayer("Here", UICustomMessageLayerDirection::Above, {100, 100}, 5,
                                                 2, [this] { log += "done "; }));
