@@ -40,6 +40,14 @@ TEST_F(DialogTest, TheStepperShowsWhatItsOwnerAnswersAndBothButtonsConfirm) {
     driver().tap("public_minus");
     EXPECT_EQ(count, 9);
 
+    // The second button's plate is stretched between ends of half the plain plate's width less 19.
+    const float end = Sprite::create("use_bg.png")->width() / 2 - 19;
+    const auto plates = driver().all<NineSlice>();
+    const auto plate = std::ranges::find(plates, "publicuse_bg.png", &NineSlice::pictureName);
+    ASSERT_NE(plate, plates.end());
+    EXPECT_EQ((*plate)->insets().left, end);
+    EXPECT_EQ((*plate)->insets().right, end);
+
     for (const char* button : {"buydia", "buy_use", "achievement_close"}) driver().tap(button);
     EXPECT_EQ(log, "8 9 close ");
 }
