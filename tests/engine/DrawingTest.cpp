@@ -184,6 +184,22 @@ TEST_F(Drawing, SpritesThatShareTextureShaderAndBlendAreOneCall) {
     EXPECT_EQ(Renderer::shared().drawCalls(), 2);
 }
 
+// A quad may join an earlier call of its kind only past calls that it does not overlap: the picture stays as
+// drawn in order.
+TEST_F(Drawing, AQuadJoinsAnEarlierCallOnlyWhenNothingBetweenOverlapsIt) {
+    scene->addChild(Sprite::create("halves.png"), {20, 50});
+    const Ref<Sprite> between = scene->addChild(box({10, 10}), {60, 45});
+    scene->addChild(Sprite::create("halves.png"), {100, 50});
+    EXPECT_THAT((std::array{colorAt({15, 50}), colorAt({65, 50}), colorAt({97, 50}), colorAt({103, 50})}),
+                testing::ElementsAre(kRed, kWhite, kRed, kBlue));
+    EXPECT_EQ(Renderer::shared().drawCalls(), 2);
+
+    between->setPosition({95, 45});
+    EXPECT_THAT((std::array{colorAt({92, 50}), colorAt({97, 50}), colorAt({103, 50})}),
+                testing::ElementsAre(kRed, kRed, kBlue));
+    EXPECT_EQ(Renderer::shared().drawCalls(), 3);
+}
+
 TEST_F(Drawing, FreeParticlesStayBehindAndAFinishedSystemRemovesItself) {
     Files::write(Files::writableDirectory() + "puff.plist",
                  "<plist><dict><key>picture</key><string>halves.png</string><key>maxParticles</"
