@@ -20,7 +20,8 @@ namespace {
 using namespace lagoon;
 
 constexpr float kShoalArrivalSeconds = 4;
-constexpr int kMeasuredFrames = 660;
+/// While the shoal is in sight.
+constexpr int kMeasuredFrames = 720;
 constexpr int kSaves = 60;
 constexpr int kSyncedSaves = 15;
 constexpr int kQueuedRecords = 2000;
@@ -28,6 +29,12 @@ constexpr int kQueuedRecords = 2000;
 DataManager& data() { return DataManager::sharedManager(); }
 
 }  // namespace
+
+double threadProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
 
 std::int64_t monotonicNanoseconds() {
     timespec now{};
@@ -41,19 +48,26 @@ bool benchBattle() {
     RapidFire fire(driver);
     for (int frame = 0; frame < static_cast<int>(kShoalArrivalSeconds * 60); ++frame) fire.step();
 
-    // Frames in turns, with and without rasterising, so that both see the shoal at its fullest.
-    Samples mainThread, software, drawCalls, fish, allocations;
+    // Frames in turns, with and without rasterising, so that both see the shoal at its fullest. The game
+    // saves every two seconds, disk's sync and all, in some of them.
+    Samples mainThread, processor, software, drawCalls, fish, allocations;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
         const bool rasterising = frame % 2 == 1;
         driver.setRasterising(rasterising);
         const std::uint64_t allocationsBefore = allocationCount();
+        const double processorBefore = threadProcessorMilliseconds();
         Stopwatch watch;
         fire.step();
         if (rasterising) glFinish();
         const double milliseconds = watch.milliseconds();
         const std::uint64_t allocated = allocationCount() - allocationsBefore;
-        (rasterising ? software : mainThread).add(milliseconds);
-        if (!rasterising) allocations.add(static_cast<double>(allocated));
+        if (rasterising) {
+            software.add(milliseconds);
+        } else {
+            mainThread.add(milliseconds);
+            processor.add(threadProcessorMilliseconds() - processorBefore);
+            allocations.add(static_cast<double>(allocated));
+        }
         drawCalls.add(Renderer::shared().drawCalls());
         fish.add(fire.fishInSight());
     }
@@ -64,6 +78,9 @@ bool benchBattle() {
         report("main-thread time a frame, rasterising aside, median", mainThread.median(), 0.5, "ms");
     meets &= report("main-thread time a frame, rasterising aside, 99th percentile",
                     mainThread.percentile(0.99), 2, "ms");
+    // Where the machine is shared, the thread waits for a core too; this is its own use of one.
+    inform("the same, the thread's processor time, median", processor.median(), "ms");
+    inform("the same, the thread's processor time, 99th percentile", processor.percentile(0.99), "ms");
     meets &= report("draw calls a frame, most", drawCalls.highest(), 40, "");
     inform("draw calls a frame, median", drawCalls.median(), "");
     inform("allocations a frame, median", allocations.median(), "");
@@ -125,7 +142,9 @@ void closeEverythingBut(Driver& driver, const std::vector<Ref<Node>>& before) {
     for (const Ref<Node>& child : added) child->removeFromParent();
     GameSubLayerManager::sharedManager().closeAll();
     Director::shared().resume();
+    driver.setRasterising(false);
     driver.wait(1);
+    driver.setRasterising(true);
 }
 
 }  // namespace
@@ -139,32 +158,38 @@ bool benchPanels() {
     driver.wait(1);
     driver.setRasterising(true);
 
-    double heaviest = 0;
-    double heaviestMainThread = 0;
-    std::string_view heaviestName = "none";
+    // The first opening loads what the panel shows, as it does for a player; the second finds it all loaded.
+    struct Heaviest {
+        double milliseconds = 0;
+        std::string_view name = "none";
+    };
+    Heaviest first, again;
+    heading("Opening a panel on the battle, to its first frame on the software renderer");
     for (const Tag tag : kPanels) {
         const std::vector<Ref<Node>> before = theBattle().children();
-        for (const bool rasterising : {false, true}) {
-            driver.setRasterising(rasterising);
+        std::vector<double> openings, mainThread;
+        for (Heaviest* heaviest : {&first, &again}) {
+            glFinish();  // so that no frame before it is timed with it
             Stopwatch watch;
             if (!theBattle().openSublayer(tag, Dictionary::none(), true))
                 throw DriveError(fmt::format("the panel {} does not open", sublayerLabel(tag)));
             driver.step();
+            mainThread.push_back(watch.milliseconds());
             glFinish();
             const double opening = watch.milliseconds();
-            if (rasterising && opening > heaviest) {
-                heaviest = opening;
-                heaviestName = sublayerLabel(tag);
-            }
-            if (!rasterising && opening > heaviestMainThread) heaviestMainThread = opening;
+            if (opening > heaviest->milliseconds) *heaviest = {opening, sublayerLabel(tag)};
+            openings.push_back(opening);
             closeEverythingBut(driver, before);
         }
+        fmt::print(
+            "  {} ({}): {:.1f} ms the first time ({:.1f} ms of it before the rasterising), {:.1f} ms again "
+            "({:.1f} ms)\n",
+            sublayerLabel(tag), toInt(tag), openings[0], mainThread[0], openings[1], mainThread[1]);
     }
-
-    heading("Opening a panel on the battle, to its first frame on the software renderer");
-    fmt::print("  the heaviest: {}\n", heaviestName);
-    inform("opening the heaviest panel, rasterising aside", heaviestMainThread, "ms");
-    return report("opening the heaviest panel", heaviest, 33, "ms");
+    const bool meets = report(fmt::format("opening the heaviest panel ({}) the first time", first.name),
+                              first.milliseconds, 33, "ms");
+    inform(fmt::format("opening the heaviest panel ({}) again", again.name), again.milliseconds, "ms");
+    return meets;
 }
 
 bool benchStart(std::int64_t spawnedAtNanoseconds) {

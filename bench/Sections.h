@@ -21,6 +21,8 @@ bool benchStart(std::int64_t spawnedAtNanoseconds);
 /// An hour of ordinary play, as fast as it goes.
 bool benchHour(float minutes);
 
+/// The processor time that the calling thread has used.
+double threadProcessorMilliseconds();
 /// The monotonic clock, as the parent and its children share it.
 std::int64_t monotonicNanoseconds();
 

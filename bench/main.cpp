@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <spawn.h>
@@ -72,13 +74,26 @@ Outcome spawnSection(const std::string& section, const Options& options) {
     return outcome;
 }
 
+// Wall-clock figures on a shared machine are only as good as its quiet, so the run says how busy it was.
+void printLoad() {
+    std::ifstream loads("/proc/loadavg");
+    double lastMinute = 0;
+    if (loads >> lastMinute) {
+        fmt::print("Load on the machine at the start: {:.1f} over the last minute, on {} processors.\n",
+                   lastMinute, std::thread::hardware_concurrency());
+        std::fflush(stdout);
+    }
+}
+
 int runAll(const Options& options) {
     const std::vector<std::string> all{"sprites", "battle", "save", "panels", "start", "hour"};
+    printLoad();
     bool meets = true;
     for (const std::string& section : options.only.empty() ? all : options.only) {
         const Outcome outcome = spawnSection(section, options);
         if (outcome.status != EXIT_SUCCESS && outcome.status != kMissed) {
             fmt::print("\nThe part \"{}\" did not finish (status {}).\n", section, outcome.status);
+            std::fflush(stdout);
             meets = false;
             continue;
         }
