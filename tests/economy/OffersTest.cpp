@@ -3,6 +3,7 @@
 #include "economy/offers/OfferSchedule.h"
 #include "economy/offers/SpecialOffer.h"
 #include "economy/offers/SpecialOfferLayer.h"
+#include "economy/ui/PaymentBar.h"
 
 namespace lagoon {
 namespace {
@@ -91,6 +92,19 @@ TEST_F(OffersTest, TheVipPanelNamesTheMoneyToPayAndItsButtonLeavesNoPopUpBehind)
     EXPECT_TRUE(driver().sees("Spend $11.84 more to reach VIP 3"));
     press(text("vip_recharge"));
     EXPECT_TRUE(GameSubLayerManager::sharedManager().empty());
+}
+
+// A new player has no progress at all, and the top level fills the bar whatever the server says of it.
+TEST_F(OffersTest, TheVipBarIsHiddenWithoutProgressAndFullAtTheTop) {
+    battle();
+    for (const auto& [level, progress, fraction] : {std::tuple{"0", "0", 0.0f}, {"5", "40", 1.0f}}) {
+        data().setVipDataWithDic(Dictionary{{"vip_level", level}, {"level_up_progress", progress}});
+        open(GameSubLayerTag::Vip);
+        const Ref<PaymentBar> bar = driver().first<PaymentBar>();
+        EXPECT_FLOAT_EQ(bar->fraction(), fraction) << "level " << level;
+        EXPECT_EQ(bar->isVisible(), fraction > 0) << "level " << level;
+        press("top_close");
+    }
 }
 
 }  // namespace

@@ -97,6 +97,11 @@ TEST_F(PurchasesTest, AnOrderPausesTheGameAndAnythingButAPaymentCreditsNothing) 
     }
     store().didReceiveProduct(product::kNone, 1, Dictionary::none());
     EXPECT_THAT(gainsSince(before), IsEmpty());
+    // A payment for something that is no product is still reported, so that it can be looked into.
+    std::vector<std::string> reported;
+    for (const auto& [id, record] : data().purchase.wrapData()["k_data"].dictionary())
+        reported.push_back(record["k_bill"].text());
+    EXPECT_THAT(reported, ElementsAre("no.such.product"));
     EXPECT_FALSE(data().userDefault.getBoolValueForKey(PurchaseManager::kHasPaidKey));
 }
 

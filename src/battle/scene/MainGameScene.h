@@ -287,7 +287,9 @@ private:
     void countPlayTime(float seconds);
     void countDebugOfferTime();
     static void validateLastOrderOnce(float seconds);
-    void runCapturePass();
+    /// Answers whether anything was caught.
+    bool runCapturePass();
+    void checkSpecialOffer(float seconds, bool caughtAny);
     void lowCoinRelief(float seconds);
     void fireAtNearestFish();
     bool isBoardOpen() const { return upgradeLayer_ || luckyBoardShown_; }
@@ -407,6 +409,8 @@ private:
     void removeSpecialOfferIcon();
     void SpecialOfferClick();
     void specialOfferPurchased();
+    /// The offer brings its own button and panel with its notice; its coming asks nothing more of the battle.
+    void onSpecialOfferAppear() {}
 
     // OnlineReward
     void getOnlineAwardeData();
@@ -493,9 +497,7 @@ private:
     int finalLevel_ = 0;            ///< The level that the experience so far is good for.
     bool levelRewardReady_ = true;  ///< False from a tenth level until its gift has been offered.
     int coinsFlying_ = 0;
-    float playSecond_ = 0;
     float lowCoinTimer_ = 0;
-    int debugOfferSeconds_ = 0;
 
     // Weapons and props.
     SuperWeaponType trialSuperWeapon_ = SuperWeaponType::None;

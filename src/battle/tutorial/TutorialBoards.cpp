@@ -1,5 +1,7 @@
 #include "battle/tutorial/TutorialBoards.h"
 
+#include <algorithm>
+
 #include "foundation/helper/GameHelper.h"
 
 namespace lagoon::tutorial_boards {
@@ -25,6 +27,14 @@ Ref<MenuItem> createQuietButton(std::string_view captionKey, MenuItem::Handler h
                                      std::move(handler));
 }
 
+/// Moves a centred node of that size sideways until it lies wholly on a narrow screen.
+float keptOnScreen(float x, float width) {
+    constexpr float kMargin = 2;
+    const Rect screen = Director::shared().visibleRect();
+    const float half = width / 2 + kMargin;
+    return std::clamp(x, screen.minX() + half, std::max(screen.minX() + half, screen.maxX() - half));
+}
+
 void fadeInWhole(Node& node, float seconds) {
     GameHelper::setOpacityRecursive(&node, 0, 0);
     GameHelper::fadeNode(&node, kOpaque, seconds, true, false);
@@ -44,22 +54,25 @@ Ref<Node> createStepBoard(std::string_view text, bool withPlusButton, MenuItem::
 
     if (withPlusButton) {
         auto plus = board->addChild(Sprite::create("plus2.png"),
-                                    label->position() + (chinese ? Vec2{35, 4} : Vec2{25, 4}));
+                                    label->position() + (chinese ? Vec2{35, 4} : Vec2{28, 4}));
         plus->setAnchor(anchor::kTopLeft);
         plus->setScale(chinese ? 1 : 0.8f);
     }
     addButton(*board, MenuItem::create("prompt_close.png", "prompt_close_cli.png", std::move(onClose)),
               board->at(1, 1) + Vec2{-4, -8});
 
-    board->setPosition(fromCentre(-125, GameHelper::visibleSize().height + board->height()));
+    const float x = keptOnScreen(fromCentre(-125, 0).x, board->width());
+    board->setPosition({x, fromCentre(0, GameHelper::visibleSize().height + board->height()).y});
     fadeInWhole(*board, 0.3f);
-    board->run(sequence(delay(0.3f), easeElasticOut(moveTo(1, fromCentre(-125, 147)))));
+    board->run(sequence(delay(0.3f), easeElasticOut(moveTo(1, {x, fromCentre(0, 147).y}))));
     return board;
 }
 
 Ref<Node> createSkipButton(MenuItem::Handler onSkip) {
-    auto menu = Menu::create({createQuietButton("playerGuideSkip", std::move(onSkip))});
-    menu->setPosition(fromCentre(388, -184));
+    auto button = createQuietButton("playerGuideSkip", std::move(onSkip));
+    const Vec2 place = fromCentre(388, -184);
+    auto menu = Menu::create({button});
+    menu->setPosition({keptOnScreen(place.x, button->width()), place.y});
     return menu;
 }
 

@@ -11,7 +11,17 @@ public:
     /// `items` must not be empty; `title` may be none.
     GiftPrompt(std::vector<GiftItem> items, Ref<Node> title, std::string_view text, bool closable);
 
+    /// Whether one is on stage. Its shade takes every touch before anything else can, so nothing that
+    /// needs a touch to go away may open over it.
+    static bool isAnyShown() { return s_shown > 0; }
+
+protected:
+    void onEnter() override { ++s_shown; }
+    void onExit() override { --s_shown; }
+
 private:
+    static inline int s_shown = 0;
+
     void addShade();
     void addBoard(std::string_view text);
     void addTitleBar(Ref<Node> title);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kAdvertPauseSeconds = 30;
 constexpr int kOrderDepth = 50;
+// What a free product's cell says once its advert can be watched again, in every language.
+constexpr std::string_view kAdvertReady = "Free";
 
 PurchaseManager& products() { return PurchaseManager::sharedManager(); }
 
@@ -65,7 +67,7 @@ void PropShopLayer::addProductCell(int page, int slot, ProductIndex index) {
                                         [this, index] { clickDirectCoinMenu(index); });
     if (isAdvert(index)) {
         addPicture(*buy, "play_ad_button.png", buy->center(), 0.1f, 1);
-        adverts_[index] = {cell->setRemark("Free"), addSparkles(*cell)};
+        adverts_[index] = {cell->setRemark(kAdvertReady), addSparkles(*cell)};
     } else {
         cell->setMoneyPrice(byLanguage("¥", "$"), formatText("%.2f", row.price));
     }
@@ -85,7 +87,7 @@ void PropShopLayer::clickDirectCoinMenu(ProductIndex index) {
 void PropShopLayer::updatePlayUnityAdTime() {
     for (const auto& [index, advert] : adverts_) {
         const UnixTime wait = secondsUntilAdvert(index);
-        advert.label->setText(wait > 0 ? std::to_string(wait) : "Free");
+        advert.label->setText(wait > 0 ? std::to_string(wait) : std::string(kAdvertReady));
         advert.sparkles->setVisible(wait == 0);
     }
 }

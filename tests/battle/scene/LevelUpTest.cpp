@@ -66,6 +66,19 @@ TEST_F(LevelUp, WaitsForTheLastPopUp) {
     EXPECT_TRUE(boardIsUp());
 }
 
+// A gift prompt takes every touch: a board opened under it could be neither reached nor closed.
+TEST_F(LevelUp, WaitsForAGiftPromptToBeClosed) {
+    driver().wait(60);
+    driver().tap("Bonus");
+    earnLevels(1);
+    driver().wait(1);
+    EXPECT_FALSE(boardIsUp());
+    driver().tap("close");
+    driver().wait(1);
+    EXPECT_TRUE(boardIsUp());
+    closeLevelUpBoard(driver());
+}
+
 TEST_F(LevelUp, IsNotHeldBackByATagThatOpensNothing) {
     for (int tag : {13, 20, 45, 46}) scene().openSublayerByTag(static_cast<GameSubLayerTag>(tag));
     driver().wait(1);

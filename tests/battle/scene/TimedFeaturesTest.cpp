@@ -39,6 +39,17 @@ TEST_F(TimedFeatures, TheDayRollsOverIntoANewYearEvenAfterAPause) {
     EXPECT_EQ(store.getInt("draw_badge_surplus_counts"), 10);
 }
 
+TEST_F(TimedFeatures, PlayTimeCountsOnAcrossANewBattleOfTheSameRun) {
+    const int before = data().user.gameSeconds;
+    driver().waitUntil("a second of play", [&] { return data().user.gameSeconds > before; });
+    const int counted = data().user.gameSeconds;
+    driver().wait(0.6f);
+    emptyStage();
+    Director::shared().runScene(MainGameScene::scene());
+    driver().wait(0.5f);
+    EXPECT_EQ(data().user.gameSeconds, counted + 1) << "the part second of the first battle is kept";
+}
+
 TEST_F(TimedFeatures, AnOnlineRewardPaysOnceAndOnlyWhenItsWaitIsOver) {
     const long before = coins();
     scene().runMenuCommand(GameSubLayerTag::OnlineRewards);

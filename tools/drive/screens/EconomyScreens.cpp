@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 #include "drive/Registry.h"
 #include "economy/offers/SpecialOffer.h"
+#include "economy/products/BuyOptionsLayer.h"
 #include "economy/products/QuantityWindow.h"
 #include "economy/shop/PropShopLayer.h"
 #include "economy/weapons/WeaponForSale.h"
@@ -63,6 +64,16 @@ void showTimedGoods(Driver& driver) {
     shop(driver).didReceiveTimedGoods(formatText(R"({"data": %s})", kGoods));
 }
 
+// Buys and uses a sword. The battle's own note on the sword comes and goes before the picture is taken.
+Screen propTip(int timesShownBefore) {
+    return from("shop-order", [=](Driver& driver) {
+        data().userDefault.setValueForKey("prop_info_show_time", timesShownBefore);
+        data().offsetUserDiamonds(100);
+        driver.tap("buy_use");
+        driver.wait(GameHelper::kMessageSeconds + 1);
+    });
+}
+
 void openFullBag(Driver&) {
     for (const int code : {1, 0, 2, 9, 301, 307, 501, 3, 4, 8, 14, 18, 308, 401, 1006}) {
         data().prop.addPropsWithType(code, code % 7 == 0 ? 120 : 3 + code % 10);
@@ -112,11 +123,9 @@ const Screens kScreens{
     {"shop-props-3", shopPage(6)},
     {"shop-weapons-all-owned", from("battle", ownEveryWeapon)},
     {"shop-order", tapping("shop-props", "sword_shelf")},
-    {"shop-prop-tip", from("shop-order",
-                           [](Driver& driver) {
-                               data().offsetUserDiamonds(100);
-                               driver.tap("buy_use");
-                           })},
+    {"shop-prop-tip", propTip(0)},
+    // From its fourth showing on, the tip can be silenced.
+    {"shop-prop-tip-box", propTip(3)},
     {"shop-delivery",
      from("shop", [](Driver& driver) { driver.tap(GameHelper::getStringByKey("buy_product")); })},
     {"shop-timed-goods", from("shop", showTimedGoods)},
@@ -125,6 +134,13 @@ const Screens kScreens{
     {"shop-props-disabled", from("shop-props", [](Driver& driver) { shop(driver).disablePropAndBait(); })},
     {"offer-cannon", tapping("shop-weapons", "cannon_new_4")},
     {"offer-super-weapon", tapping("shop-weapons", "bigtor")},
+    // The shop lists only what is still to buy, so nothing shows this form of an offer.
+    {"offer-owned", from("battle",
+                         [](Driver&) {
+                             data().setSuperWeaponAvailable(SuperWeaponType::Torpedo);
+                             Director::shared().runningScene()->addChild(
+                                 BuyOptionsLayer::create(product::kFirstSuperWeapon, 1, false, 0), 20);
+                         })},
     {"quantity-window", centered([] { return make<QuantityWindow>(1.99f); })},
 
     {"bag", from("battle", openFullBag)},

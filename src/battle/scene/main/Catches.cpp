@@ -98,7 +98,9 @@ void MainGameScene::countWhaleForOffer(const GameFish& fish) {
         !specialOffer_->getCanAppear())
         return;
     specialOffer_->addWhaleArrest();
-    if (specialOffer_->getWhaleArrest() > kWhalesBeforeOffer) SpecialOffer::IS_OPEN_LAYER = true;
+    if (specialOffer_->getWhaleArrest() <= kWhalesBeforeOffer) return;
+    SpecialOffer::IS_OPEN_LAYER = true;
+    onSpecialOfferAppear();
 }
 
 void MainGameScene::collisionDetect() {

@@ -18,6 +18,14 @@ namespace {
 constexpr float kOrderValidationSeconds = 10;
 constexpr int kDebugOfferSeconds = 60;
 constexpr int kHastyDebugOfferSeconds = 3;
+constexpr float kOfferCheckSeconds = 10;
+/// Past its first two showings, the offer waits for a frame with a catch in it.
+constexpr int kAppearancesBeforeWaitingForACatch = 2;
+
+// These count for the process, whichever battle is on screen.
+float playSecond = 0;
+int debugOfferSeconds = 0;
+float sinceOfferCheck = 0;
 
 }  // namespace
 
@@ -31,31 +39,31 @@ void MainGameScene::step(float seconds) {
         trialSuperWeapon_ == SuperWeaponType::Tide || trialSuperWeapon_ == SuperWeaponType::Shark;
     if (!bottomLayer_->isTrial() || sweepsTheSea) fishLayer_->fishUpdate(seconds);
 
-    runCapturePass();
+    const bool caughtAny = runCapturePass();
     collisionDetect();
     leftLayer_->updateBoard(seconds);
     lowCoinRelief(seconds);
+    if (DataManager::sharedManager().userDefault.getBoolValueForKey("first_charge_by_money"))
+        SpecialOffer::setChargeTime(Clock::now());
+    checkSpecialOffer(seconds, caughtAny);
     if (autoFire_ && !isDimmed() && !sharkNode_) fireAtNearestFish();
 }
 
 void MainGameScene::countPlayTime(float seconds) {
-    playSecond_ += seconds;
-    if (playSecond_ < 1) return;
-    playSecond_ = 0;
+    playSecond += seconds;
+    if (playSecond < 1) return;
+    playSecond = 0;
 
-    DataManager& data = DataManager::sharedManager();
     updateSpree();
-    data.addTime(1);
+    DataManager::sharedManager().addTime(1);
     countDebugOfferTime();
-    if (data.userDefault.getBoolValueForKey("first_charge_by_money"))
-        SpecialOffer::setChargeTime(Clock::now());
 }
 
 void MainGameScene::countDebugOfferTime() {
     const DataManager& data = DataManager::sharedManager();
     if (!SpecialOffer::s_bDebugSpecialOfferFlagOK || !data.isFinishedTutorial()) return;
     const bool hasty = data.userDefault.getIntValueForKey("debug_special_offer_game_time") > 0;
-    if (++debugOfferSeconds_ != (hasty ? kHastyDebugOfferSeconds : kDebugOfferSeconds)) return;
+    if (++debugOfferSeconds != (hasty ? kHastyDebugOfferSeconds : kDebugOfferSeconds)) return;
     SpecialOffer::s_bDebugSpecialOfferTimingOK = true;
     specialOffer_->checkOfferStatus();
 }
@@ -68,7 +76,17 @@ void MainGameScene::validateLastOrderOnce(float seconds) {
     if (countdown <= 0) HttpManager::sharedManager().validateLastOrder();
 }
 
-void MainGameScene::runCapturePass() {
+// The button and the panel of the offer come with its notice; this only asks whether it is due.
+void MainGameScene::checkSpecialOffer(float seconds, bool caughtAny) {
+    sinceOfferCheck += seconds;
+    if (sinceOfferCheck < kOfferCheckSeconds) return;
+    sinceOfferCheck -= kOfferCheckSeconds;
+    if (!specialOffer_->checkTimeForAppear()) return;
+    const bool waitsForACatch = SpecialOffer::getAppearTimes() == kAppearancesBeforeWaitingForACatch;
+    if (SpecialOffer::checkIsCharged() || !waitsForACatch || caughtAny) onSpecialOfferAppear();
+}
+
+bool MainGameScene::runCapturePass() {
     const CaptureResult& result = bottomLayer_->checkFishCapture(fishLayer_->liveFish());
     if (!result.flashFish.empty()) {
         std::vector<Vec2> points;
@@ -76,7 +94,9 @@ void MainGameScene::runCapturePass() {
         showChainLightning(*fishLayer_, points, bottomLayer_->getGameCannon()->getLevel());
     }
     fishLayer_->defendFishWithArray(result.hitFish);
-    if (!result.capturedFish.empty()) bookBulletCatches(result.capturedFish);
+    if (result.capturedFish.empty()) return false;
+    bookBulletCatches(result.capturedFish);
+    return true;
 }
 
 void MainGameScene::lowCoinRelief(float seconds) {

@@ -11,6 +11,7 @@
 #include "battle/scene/pieces/BattleEffects.h"
 #include "battle/sea/GameBackgroundLayer.h"
 #include "data/DataManager.h"
+#include "data/gifts/GiftPrompt.h"
 #include "economy/props/PropController.h"
 #include "foundation/codes/Notifications.h"
 #include "net/HttpManager.h"
@@ -80,7 +81,9 @@ void MainGameScene::continueLevelUps() {
 }
 
 void MainGameScene::levelUp() {
-    if (boardBusy_ || isDimmed() || isBoardOpen()) return;
+    // A gift prompt takes every touch: a board opened under it could never be closed. The board waits for
+    // the prompt to go.
+    if (boardBusy_ || isDimmed() || isBoardOpen() || GiftPrompt::isAnyShown()) return;
     topLayer_->updateMenuFingerWithTag(GameSubLayerTag::AutoFire, false, 0);
     DataManager& data = DataManager::sharedManager();
     if (data.getUserLevel() >= finalLevel_) return;

@@ -103,6 +103,7 @@ void MainGameScene::observeTheGame() {
     observe(notice::kPropDidLoad, [this](const Value& info) { addPropWithType(info); });
     observe(notice::kBaitDidLoad, [this](const Value& info) { baitDidLoad(info); });
     observe(notice::kFortuneClosed, [this] { continueLevelUps(); });
+    observe(notice::kGiftPromptClosed, [this](const Value& promptTag) { giftPromptClosed(promptTag); });
     observe(notice::kFirstPurchaseMade,
             [] { postNotification(notice::kRewardNumIncrease, "firstPurchase"); });
     observe(notice::kGameCardAccepted, [this] { stopObserving(notice::kGameCardAccepted); });
@@ -124,6 +125,7 @@ void MainGameScene::observeTheGame() {
             [this](const Value& info) { openWeaponSystemLayer(info.dictionary(), true); });
     observe(notice::kCandyTeach, [this] { useCandyTeach(); });
     observe(notice::kShowSpecialOffer, [this] { showSpecialOfferBtn(); });
+    observe(notice::kSpecialOfferAppear, [this] { onSpecialOfferAppear(); });
     observe(notice::kReshowGetRewardNumber, [this] { topLayer_->changeGetRewardNumbers(); });
     observe(notice::kCompensationReceived, [this](const Value& reply) { onCompensationReceived(reply); });
 }
@@ -192,7 +194,6 @@ bool MainGameScene::firstGameMade() {
     const auto prompt = GameHelper::showGiftWithArrary(giftList({GiftItem::coins(coins)}), title,
                                                        GameHelper::getStringByKey("hearo_gift"), true);
     addChild(prompt, SceneDepth::kFront, SceneTag::kFirstGamePrompt);
-    observe(notice::kGiftPromptClosed, [this](const Value& promptTag) { giftPromptClosed(promptTag); });
     DailyMission::getInstance().dailyMissionMadeProgress(DailyMission::MissionType::GetReward, 1);
     return true;
 }
@@ -201,7 +202,7 @@ void MainGameScene::giftPromptClosed(const Value& promptTag) {
     const int tag = IntValueFromString(promptTag);
     if (tag == SceneTag::kFirstGamePrompt) teachShown_ = false;
     if (tag == SceneTag::kUnlockCardPrompt) rightLayer_->getUnlockedCard(kUnlockCard);
-    stopObserving(notice::kGiftPromptClosed);
+    levelUp();
 }
 
 }  // namespace lagoon

@@ -10,6 +10,8 @@ constexpr float kSpeechWidth = 150;
 constexpr float kBounceSeconds = 0.05f;
 constexpr int kWarningTag = 200;
 constexpr int kReasonTag = 300;
+/// Just above the cannon's muzzle: any lower and the words run across its level number.
+constexpr float kContinueY = 470;
 
 /// Speeches travel straight up and down; heights are those of the canvas.
 Action arriveAt(float seconds, float y, std::initializer_list<float> bounces) {
@@ -64,7 +66,7 @@ void ScriptedIntro::callBackBlackReason() {
 void ScriptedIntro::addContinueLabel() {
     const auto label = Label::create(GameHelper::getStringByKey("tutorial_next"), "Arial", 14);
     label->setVisible(false);
-    addChild(label, GameHelper::myPos(480, 593))
+    addChild(label, GameHelper::myPos(480, kContinueY))
         ->run(sequence(delay(2.4f), forever(sequence(show(), delay(0.5f), hide(), delay(0.5f)))));
 }
 
