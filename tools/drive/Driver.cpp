@@ -106,7 +106,7 @@ double Driver::probe(std::string_view key) {
 void Driver::step() {
     now_ += Director::shared().frameInterval();
     device_->activity.store().update();
-    Director::shared().runFrame(/*rasterise=*/false);
+    Director::shared().runFrame(rasterising_);
 }
 
 void Driver::wait(float seconds) {
