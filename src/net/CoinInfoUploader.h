@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/InFlightMark.h"
 #include "foundation/Prelude.h"
 
 namespace lagoon {
 
 /// Reports to the server every gain of coins other than a catch. A change waits in the save file until
-/// the server has taken it, and the queue is worked off one record every five seconds.
+/// the server has taken it, and the queue is worked off one record every five seconds. A record already on
+/// its way is not sent again before its reply, however slow the server.
 class CoinInfoUploader {
 public:
     enum class CoinInfoType {
@@ -42,6 +44,8 @@ private:
     void didUpload(long recordId, const std::string& reply);
 
     bool gameInfoPending_ = false;
+    /// By record id. A mark whose request was dropped unsent has fallen by itself.
+    std::map<long, InFlightMark> inFlight_;
     Owner owner_;
 };
 

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "BakeTest.h"
+#include "bake/pictures/Motion.h"
 
 namespace bake {
 namespace {
@@ -65,6 +70,34 @@ TEST_F(BakeDrawing, ABendMovesTheTailAndLeavesTheHead) {
     EXPECT_EQ(pixelAt(frame("eel2.png"), 35, 20), kClear);
     EXPECT_EQ(pixelAt(frame("eel4.png"), 35, 10), kRed);
     EXPECT_EQ(pixelAt(frame("stiff2.png"), 35, 20), kRed);
+}
+
+TEST(BakeMotion, NoTwoFramesOfALoopInARowShowOnePose) {
+    struct Loop {
+        int frames;
+        double beats;
+        double lag;
+        bool keepsItsFrames;
+    };
+    // Six frames a beat would show 60 and 120 degrees, ten 72 and 108; four and thirteen never stall.
+    for (const Loop loop : {Loop{6, 1, 0, false}, Loop{12, 2, 0, false}, Loop{10, 1, 0, false},
+                            Loop{10, 1, 0.25, true}, Loop{4, 1, 0, true}, Loop{13, 1, 0, true}}) {
+        std::vector<double> reach;
+        for (int frame = 0; frame <= loop.frames; ++frame) {
+            const Pose pose{1.0 * frame / loop.frames, 1, loop.frames};
+            const double beat = beatOf(pose, loop.beats, loop.lag);
+            if (loop.keepsItsFrames) {
+                EXPECT_EQ(beat, pose.time * loop.beats - loop.lag);
+            }
+            reach.push_back(std::sin(2 * std::numbers::pi * beat));
+        }
+        EXPECT_NEAR(reach.front(), reach.back(), 1e-9) << "the loop joins";
+        std::vector<double> steps;
+        for (int frame = 1; frame <= loop.frames; ++frame)
+            steps.push_back(std::abs(reach[frame] - reach[frame - 1]));
+        // A sine sampled an odd number of times a beat slows near its turns, but it never halts.
+        EXPECT_GT(std::ranges::min(steps), 0.1 * std::ranges::max(steps)) << loop.frames << " frames";
+    }
 }
 
 TEST_F(BakeDrawing, AStripsCellsDoNotBleed) {

@@ -35,6 +35,14 @@ TEST(Cipher, RepeatedEncryptionGivesTheSameTextWhateverChanged) {
         const std::string_view key = round / 100 % 2 == 0 ? kKey : kKey.substr(1);
         ASSERT_EQ(encryptor.encrypt(key, text), cipher::encrypt(key, text)) << round;
     }
+    // Long texts that change anywhere, so that whole lines of the last answer are kept or replaced.
+    text = std::string(10'000, 'a');
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t at = random() % text.size();
+        text.replace(at, random() % 200, std::string(random() % 200, static_cast<char>('b' + round % 20)));
+        if (text.empty()) text = "c";
+        ASSERT_EQ(encryptor.encrypt(kKey, text), cipher::encrypt(kKey, text)) << round;
+    }
 }
 
 TEST(Cipher, AnswersNoneForWhatItCannotWorkWith) {

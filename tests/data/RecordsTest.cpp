@@ -186,6 +186,8 @@ TEST_F(Records, UnreadableModelFilesLeaveAPlayableGameThatMendsWhenTheyReturn) {
     restart([&] { modelKey = rightKey; });
     EXPECT_EQ(data.newWeapon.getNewWeaponData().size(), 10);
     EXPECT_EQ(json(data.runActivity.getActivityInfo(ActivityType::Sign))["data"]["list"].array().size(), 7);
+    EXPECT_EQ(data.dailyMission.getAllListData()["list"].dictionary().size(), 8);
+    EXPECT_FALSE(data.dailyMission.getRewardData()["awards"].dictionary().empty());
 }
 
 TEST_F(Records, DrainedQueuesKeepCountingAfterARestart) {

@@ -1,6 +1,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include "engine/io/Files.h"
@@ -27,6 +29,27 @@ public:
 
 private:
     rlimit usual_{};
+};
+
+/// While it lives, a folder is mounted read-only for this process alone. Needs the right to mount.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
+        mounted_ = unshare(CLONE_NEWNS) == 0 &&
+                   mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted_) {
+            mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (mounted_) umount(folder_.c_str());
+    }
+    bool isReadOnly() const { return mounted_ && !Files::write(folder_ + "probe", "x"); }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
 };
 
 class SaveFileTest : public PlayerTest {
@@ -165,6 +188,21 @@ TEST_F(SaveFileTest, AFullDiskKeepsTheOldSaveSaysSoOnceAndIsOutlasted) {
     EXPECT_EQ(Files::read(path()), before);
     EXPECT_FALSE(Files::exists(path() + ".tmp"));
 
+    driver().wait(2);
+    EXPECT_EQ(onDisk()["userInfo"]["coins"].text(), "255");
+}
+
+TEST_F(SaveFileTest, AReadOnlyDiskKeepsTheOldSaveAndSaysSo) {
+    const std::string before = *Files::read(path());
+    data.offsetUserCoins(55);
+    data.enableScheduler();
+    {
+        const ReadOnlyFolder disk(Files::writableDirectory());
+        if (!disk.isReadOnly()) GTEST_SKIP() << "cannot mount a read-only folder here";
+        driver().wait(2.1f);
+        EXPECT_TRUE(shows("save_failed"));
+        EXPECT_EQ(Files::read(path()), before);
+    }
     driver().wait(2);
     EXPECT_EQ(onDisk()["userInfo"]["coins"].text(), "255");
 }

@@ -102,6 +102,20 @@ TEST_F(Storage, AWriteThatFailsHalfWayKeepsTheOldFile) {
     EXPECT_FALSE(Files::exists(path + ".tmp"));
 }
 
+TEST_F(Storage, TheWritableFolderIsMadeForItsOwnerAndDataResolvesFromTheResourceRoot) {
+    const std::string root = Files::writableDirectory();
+    ASSERT_TRUE(Files::setWritableDirectory(root + "made/here"));
+    EXPECT_EQ(Files::writableDirectory(), root + "made/here/");
+    EXPECT_EQ(fs::status(root + "made/here").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+
+    fs::create_directories(root + "data");
+    Files::write(root + "data/table.json", "{}");
+    Files::setResourceRoot(root);
+    EXPECT_EQ(Files::read("data/table.json"), "{}");
+    EXPECT_EQ(Files::read("table.json"), std::nullopt);
+}
+
 TEST_F(Storage, OnlyPlainNamesMayComeFromOutside) {
     EXPECT_TRUE(Files::isPlainName("10024"));
     for (const std::string& name : {""s, "a/b"s, "a\\b"s, ".."s, "a\0b"s})

@@ -77,9 +77,29 @@ TEST_F(Drawing, OnlyMenusAndTheirItemsPassOpacityOn) {
     EXPECT_NEAR(colorAt({50, 5}).red, 64, 1);
 }
 
+TEST_F(Drawing, ColourPassesOnlyFromMenusWhileVisibilityScaleAndRotationPassToAll) {
+    const Ref<Node> parent = scene->addChild(box({10, 10}));
+    parent->addChild(box({10, 10}), {20, 0});
+    parent->setColor(kRed);
+    const Ref<MenuItem> item =
+        addButton(*scene, MenuItem::createWithNodes(box({10, 10}), {}, {}, {}), {50, 5});
+    item->parent()->setColor(kBlue);
+    EXPECT_THAT((std::array{colorAt({5, 5}), colorAt({25, 5}), colorAt({50, 5})}),
+                testing::ElementsAre(kRed, kWhite, kBlue));
+
+    const Ref<Node> turned = scene->addChild(make<Node>(), {100, 50});
+    turned->addChild(box({10, 5}, kGreen));
+    turned->setScale(2);
+    turned->setRotation(90);
+    EXPECT_EQ(colorAt({105, 40}), kGreen);
+    EXPECT_EQ(colorAt({115, 45}), kBlack);
+    turned->setVisible(false);
+    EXPECT_EQ(colorAt({105, 40}), kBlack);
+}
+
 TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceUnderFlipsAndRectanglesAndOutlivesItsSheet) {
     writeSheet();
-    ASSERT_TRUE(SpriteFrames::loadSheet("sheet.plist"));
+    for (int twice = 0; twice < 2; ++twice) ASSERT_TRUE(SpriteFrames::loadSheet("sheet.plist"));
     const Ref<Sprite> sprite = scene->addChild(Sprite::create("blue.png"), {15, 5});
     SpriteFrames::dropSheet("sheet.plist");
     Textures::drop("sheet.pvr.ccz");
@@ -118,6 +138,27 @@ TEST_F(Drawing, ANineSliceKeepsItsBordersAndSurvivesBeingSmallerThanThem) {
     slice->setContentSize({8, 2});
     EXPECT_EQ(colorAt({47, 20}), kRed);
     EXPECT_EQ(colorAt({45, 20}), kBlack);
+}
+
+TEST_F(Drawing, ANineSliceFadesAsOneWhicheverWayItIsCut) {
+    const Ref<NineSlice> byInsets =
+        scene->addChild(NineSlice::create("halves.png", {12, 2, 4, 2}, {100, 40}), {50, 20});
+    const Ref<NineSlice> byCenter =
+        scene->addChild(NineSlice::createWithCenter("halves.png", {12, 2, 4, 6}, {100, 40}), {50, 70});
+    for (const Ref<NineSlice>& slice : {byInsets, byCenter}) slice->setOpacity(128);
+    // Pieces that overlapped would show brighter where they meet.
+    const Image image = Director::shared().screenshot();
+    for (const float y : {1.f, 20.f, 39.f, 60.f, 70.f, 89.f}) {
+        const int row = static_cast<int>(Director::shared().worldToFrame({0, y}).y);
+        for (int x = 0; x < 200; ++x) {
+            const std::uint8_t* color = image.pixel(x, row);
+            ASSERT_LE(std::max({color[0], color[1], color[2]}), 129) << x << ", " << y;
+        }
+    }
+    EXPECT_NEAR(colorAt({8, 20}).red, 128, 1);
+    EXPECT_NEAR(colorAt({50, 20}).blue, 128, 1);
+    EXPECT_NEAR(colorAt({8, 70}).red, 128, 1);
+    EXPECT_NEAR(colorAt({50, 70}).blue, 128, 1);
 }
 
 TEST_F(Drawing, ACharacterOutsideTheStripIsABlankThatAdvances) {

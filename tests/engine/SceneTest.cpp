@@ -51,7 +51,32 @@ TEST_F(SceneGraph, LayersArePlacedByTheirCornerButScaleAboutTheirAnchor) {
     EXPECT_THAT(menu->toWorld({}), IsNear(Vec2{100, 50}));
 }
 
+TEST_F(SceneGraph, AnItemTakesItsPicturesSizeAndLaysItAtItsCorner) {
+    using namespace color;
+    writePicture("halves.png", 40, 20, kRed, kBlue);
+    const Ref<MenuItem> item =
+        addButton(*scene, MenuItem::createWithNodes(Sprite::create("halves.png"), {}, {}, {}), {50, 50});
+    EXPECT_EQ(item->contentSize(), Size(20, 10));
+    EXPECT_THAT((std::array{colorAt({39, 50}), colorAt({41, 46}), colorAt({59, 54}), colorAt({61, 50})}),
+                testing::ElementsAre(kBlack, kRed, kBlue, kBlack));
+}
+
+TEST_F(SceneGraph, ASpriteWithoutAPictureDrawsOnlyARectangleItIsGiven) {
+    const Ref<Sprite> sprite = scene->addChild(Sprite::create(Size{20, 20}), {150, 50});
+    sprite->setColor(color::kGreen);
+    sprite->setScale(2);
+    EXPECT_EQ(colorAt({150, 50}), color::kBlack);
+
+    // The rectangle gives the size, and changes nothing else.
+    sprite->setTextureRect({0, 0, 10, 5});
+    EXPECT_EQ(sprite->contentSize(), Size(10, 5));
+    EXPECT_EQ(sprite->boundingBox().size, Size(20, 10));
+    EXPECT_THAT((std::array{colorAt({141, 46}), colorAt({159, 54}), colorAt({150, 56})}),
+                testing::ElementsAre(color::kGreen, color::kGreen, color::kBlack));
+}
+
 TEST_F(SceneGraph, ATagFindsTheFirstDirectChild) {
+    EXPECT_EQ(make<Node>()->tag(), -1);
     const Ref<Node> first = scene->addChild(make<Node>(), 0, 0);
     scene->addChild(make<Node>(), 0, 0);
     first->addChild(make<Node>(), 0, 7);
@@ -69,6 +94,16 @@ TEST_F(SceneGraph, ARemovedNodeLivesToTheEndOfTheFrameAndThenDies) {
     EXPECT_EQ(events, "p+c+p!c!c-p-");
     step();
     EXPECT_EQ(events, "p+c+p!c!c-p-p~c~");
+}
+
+TEST_F(SceneGraph, ANodeOwnsItsUserObjectButNotItsUserData) {
+    const Ref<Node> linked = make<Witness>(events, 'd');
+    {
+        const Ref<Node> node = make<Node>();
+        node->userObject = make<Witness>(events, 'o');
+        node->userData = linked.get();
+    }
+    EXPECT_EQ(events, "o~");
 }
 
 TEST_F(SceneGraph, ADyingParentClearsItsChildrensLinkAndHearsNoMore) {

@@ -66,6 +66,7 @@ TEST_F(Time, ActionsHalfWay) {
         float expected;
     } cases[] = {
         {"fade in from anywhere", fadeIn(1), [](Node& n) -> float { return n.opacity(); }, 128},
+        {"fade out from anywhere", fadeOut(1), [](Node& n) -> float { return n.opacity(); }, 127},
         {"fade to from the present", fadeTo(1, 0), [](Node& n) -> float { return n.opacity(); }, 50},
         {"350 to 10 the short way", rotateTo(1, 10), [](Node& n) { return n.rotation(); }, 360},
         {"many turns still spin", rotateTo(1, 5400), [](Node& n) { return n.rotation(); }, 2695},
@@ -147,6 +148,23 @@ TEST_F(Time, ATimerKeepsItsElapsedTimeWhenScheduledAgainAndNeverFallsShort) {
     owner.schedule("tick", 1, record);
     wait(9.5f);
     EXPECT_THAT(runs, testing::AllOf(testing::SizeIs(10), testing::Each(testing::Ge(1.0f))));
+}
+
+TEST_F(Time, ATimerRunsAtMostOnceAFrameAndPausesWithItsOwnerAlone) {
+    Owner paused, running;
+    int pausedRuns = 0;
+    std::vector<float> runs;
+    paused.schedule("tick", 0, [&](float) { ++pausedRuns; });
+    running.schedule("tick", 0.001f, [&](float seconds) { runs.push_back(seconds); });
+    paused.pauseTimers();
+    paused.pauseTimers();
+    step(10);
+    EXPECT_EQ(pausedRuns, 0);
+    EXPECT_THAT(runs, testing::AllOf(testing::SizeIs(10), testing::Each(testing::FloatNear(
+                                                              Director::shared().frameInterval(), 1e-4f))));
+    paused.resumeTimers();
+    step();
+    EXPECT_EQ(pausedRuns, 1);
 }
 
 TEST_F(Time, ATimerMayReArmItselfAndEndsWithItsOwner) {

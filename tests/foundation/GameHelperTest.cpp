@@ -1,8 +1,13 @@
+#include <array>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
+#include "engine/render/RenderTexture.h"
+#include "foundation/codes/PropType.h"
 #include "foundation/codes/WeaponCode.h"
 #include "foundation/helper/GameHelper.h"
 #include "foundation/widgets/MaskLayer.h"
@@ -28,6 +33,11 @@ TEST_F(GameHelperTest, LayoutHugsTheVisibleAreaOfACroppedScreen) {
 
     EXPECT_EQ(GameHelper::myPos(10, 5, 5), Vec2());
     EXPECT_EQ(Log::takeProblems().size(), 1u);
+
+    // The portraits' folder goes first among the search paths; the picture set stays as it was at launch.
+    GameHelper::getUserAvatarSavePath();
+    EXPECT_EQ(GameHelper::myPos(0, 0), visible.center() + Vec2(-240, 160));
+    EXPECT_EQ(GameHelper::charMapLegnth(26, 14, 7), 14);
 }
 
 TEST(GameHelper, ASwipeTurnsThePageByDistanceOrSpeed) {
@@ -101,6 +111,13 @@ TEST_F(GameHelperTest, AMessageReplacesTheLastAndGoesOnATouchOrInTime) {
     driver().tap(Vec2{10, 10});
     EXPECT_FALSE(driver().sees("second"));
 
+    // A short text's board is fitted to its length in bytes; a longer one takes the full text width.
+    for (const auto& [bytes, width] : {std::pair{30, 6 * 30 + 35}, std::pair{40, 215 + 35}}) {
+        GameHelper::showMessage(std::string(bytes, 'w'), 0);
+        EXPECT_EQ(driver().first<NineSlice>()->width(), width) << bytes;
+    }
+    GameHelper::hideMessage();
+
     GameHelper::showLoading(true, true);
     GameHelper::showLoading(true, true);
     GameHelper::showMessage("later", 1, TextAlignment::Center, false, true, 2);
@@ -118,7 +135,13 @@ TEST_F(GameHelperTest, ATextBoxRemovesItselfAndDiesUnlessItIsToStay) {
     const WeakRef<Node> passing =
         scene.addChild(GameHelper::showBlackWithArrow("a", 0, 12, GameHelper::ArrowSide::Below, true));
     const WeakRef<Node> staying = scene.addChild(GameHelper::showBlackMessageWithStr("b", 0, 0, 0));
-    driver().wait(6);
+    const WeakRef<Node> timed = scene.addChild(GameHelper::showBlackMessage("c", 1));
+    driver().wait(1.3f);
+    ASSERT_FALSE(timed.expired());
+    EXPECT_EQ(timed.lock()->opacity(), kOpaque);
+    driver().wait(0.6f);
+    EXPECT_TRUE(timed.expired());
+    driver().wait(4.1f);
     EXPECT_TRUE(passing.expired());
     ASSERT_FALSE(staying.expired());
     EXPECT_EQ(staying.lock()->opacity(), kOpaque);
@@ -145,6 +168,121 @@ TEST_F(GameHelperTest, TheTeachingMaskIsClearAndTappableAtItsHole) {
     driver().tap(hole);
     driver().tap(Vec2{400, 50});
     EXPECT_EQ(taps, "hole mask ");
+}
+
+TEST_F(GameHelperTest, FrameAnimationsPlayTheirLoopsAndAFadeIsNeverInstant) {
+    Scene& scene = emptyStage();
+    GameHelper::addFrameCacheWithNames({"cannons"});
+    const auto flash = [&](int loops) {
+        const auto bolt = scene.addChild(Sprite::create("shandian_1.png"));
+        bolt->run(GameHelper::frameAction("shandian_", 3, 0.1f, loops));
+        return bolt;
+    };
+    const Ref<Sprite> forever = flash(0);
+    const Ref<Sprite> twice = flash(2);
+    driver().wait(0.45f);
+    EXPECT_EQ(forever->pictureName(), "shandian_2.png");
+    EXPECT_EQ(twice->pictureName(), "shandian_2.png");
+    driver().wait(0.4f);
+    EXPECT_EQ(forever->pictureName(), "shandian_3.png");
+    EXPECT_EQ(twice->pictureName(), "shandian_3.png");
+    driver().wait(0.2f);
+    EXPECT_EQ(forever->pictureName(), "shandian_2.png");
+    EXPECT_EQ(twice->pictureName(), "shandian_3.png");
+    EXPECT_EQ(twice->actionCount(), 0);
+
+    const auto faded = scene.addChild(make<Sprite>());
+    GameHelper::fadeNode(faded.get(), -5, 0, false, false);
+    driver().wait(0.05f);
+    EXPECT_GT(faded->opacity(), 0);
+    driver().wait(0.1f);
+    EXPECT_EQ(faded->opacity(), 0);
+}
+
+TEST_F(GameHelperTest, ButtonsChangeTogetherAndALockShakesAndDrops) {
+    Scene& scene = emptyStage();
+    const auto button = [] { return GameHelper::menuItemWithName("use_bg.png", "use_bg_cli.png", "", {}); };
+    const std::vector<Ref<MenuItem>> items{button(), button(), button()};
+    const auto states = [&] {
+        std::string text;
+        for (const Ref<MenuItem>& item : items) text += item->isEnabled() ? '1' : '0';
+        return text;
+    };
+    GameHelper::changeBtnStatus(items, false);
+    GameHelper::changeBtnStatus(items, true, items[1].get(), false);
+    EXPECT_EQ(states(), "101");
+    GameHelper::changeBtnStatus(items, false, items[1].get(), true);
+    EXPECT_EQ(states(), "010");
+
+    const auto scaled = [](float scaleX, bool scalePictures) {
+        const Ref<Node> picture = Sprite::create("use_bg.png");
+        const Ref<MenuItem> item =
+            GameHelper::menuItemWithSprite(picture, nullptr, nullptr, {}, scaleX, 1, scalePictures);
+        return std::tuple{item->width() / picture->width(), picture->scaleX(),
+                          item->normalImage() == picture};
+    };
+    EXPECT_EQ(scaled(1, true), std::tuple(1.0f, 1.0f, true));
+    EXPECT_EQ(scaled(2, false), std::tuple(2.0f, 1.0f, false));
+    EXPECT_EQ(scaled(2, true), std::tuple(1.0f, 2.0f, false));
+
+    // Three shakes of 0.4 s after the delay, then a drop of 0.2 s.
+    const WeakRef<Node> lock = scene.addChild(Sprite::create("use_bg.png"), {100, 100});
+    GameHelper::lockSpriteActionWithSprite(*lock.lock(), 0.5f);
+    driver().wait(1.8f);
+    ASSERT_FALSE(lock.expired());
+    EXPECT_LT(lock.lock()->position().y, 100);
+    driver().wait(0.2f);
+    EXPECT_TRUE(lock.expired());
+}
+
+TEST(GameHelper, ATemporaryCannonPropStandsForItsWeapon) {
+    const std::pair<int, WeaponCode> kProps[] = {
+        {9, WeaponCode::Cerberus}, {10, WeaponCode::Boomerang},   {11, WeaponCode::Venom},
+        {12, WeaponCode::Killer},  {13, WeaponCode::Ink},         {14, WeaponCode::Basic},
+        {17, WeaponCode::Basic},   {18, WeaponCode::Thunderbolt}, {19, WeaponCode::Basic},
+        {8, WeaponCode::Basic},
+    };
+    for (const auto& [prop, weapon] : kProps)
+        EXPECT_EQ(GameHelper::getWeaponTypeWithPropType(PropType{prop}), weapon) << prop;
+}
+
+/// The painted area of a label, in pixels from the top left: its left, top, right and bottom edges.
+std::array<int, 4> inkOf(const Ref<Label>& label) {
+    RenderTexture canvas({200, 60});
+    label->setPosition({100, 30});
+    canvas.paint(*label);
+    const Image image = canvas.image();
+    std::array<int, 4> edges{image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.pixels[(y * image.width + x) * Image::kBytesPerPixel + 3] == 0) continue;
+            edges = {std::min(edges[0], x), std::min(edges[1], y), std::max(edges[2], x),
+                     std::max(edges[3], y)};
+        }
+    }
+    return edges;
+}
+
+TEST_F(GameHelperTest, AnOutlineLiesOnePointRoundItsLabelAtTheLabelsOwnSize) {
+    emptyStage();
+    constexpr Size kBox{150, 0};
+    const auto plain = inkOf(Label::create("Lagoon 42", "Arial", 14, kBox, TextAlignment::Center));
+    const auto boxed = inkOf(GameHelper::createLabel("Lagoon 42", "Arial", 14, kBox, TextAlignment::Center));
+    const auto natural = inkOf(Label::create("Lagoon 42", "Arial", 14));
+    const auto rightOnly =
+        inkOf(GameHelper::createLabel("Lagoon 42", "Arial", 14, color::kWhite, color::kBlack, 1));
+
+    // A point is two pixels; the copies stand at (0, 1), (0, -1), (1, 0) and (1, -1).
+    const int pixelsPerPoint = static_cast<int>(Director::shared().contentScale());
+    ASSERT_GE(plain[2], plain[0]);
+    EXPECT_EQ(boxed[0], plain[0]);
+    EXPECT_EQ(boxed[2], plain[2] + pixelsPerPoint);
+    EXPECT_EQ(boxed[1], plain[1] - pixelsPerPoint);
+    EXPECT_EQ(boxed[3], plain[3] + pixelsPerPoint);
+
+    EXPECT_EQ(rightOnly[0], natural[0]);
+    EXPECT_EQ(rightOnly[2], natural[2] + pixelsPerPoint);
+    EXPECT_EQ(rightOnly[3], natural[3]);
 }
 
 TEST_F(GameHelperTest, AmountsPickTheirPictureByBand) {

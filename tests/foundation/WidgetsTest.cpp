@@ -13,6 +13,7 @@
 #include "foundation/widgets/KvSwitcher.h"
 #include "foundation/widgets/MaskLayer.h"
 #include "foundation/widgets/MyMenu.h"
+#include "foundation/widgets/StrokeLabel.h"
 #include "support/GameTest.h"
 
 namespace lagoon {
@@ -204,6 +205,25 @@ TEST_F(WidgetTest, ATiledPictureKeepsItsEndsAndAGreyOneHasNoColour) {
 
     const std::vector<int> gray = middleRow(imageOf(GrayImage::create("use_bg.png")), 40);
     EXPECT_THAT(gray, testing::ElementsAre(testing::Gt(100), gray[0], gray[0], kOpaque));
+}
+
+TEST_F(WidgetTest, AStretchedPictureKeepsTheSideThatItsModeDoesNotStretch) {
+    using Mode = HXFitSprite::Mode;
+    const Size own = Sprite::create("use_bg.png")->contentSize();
+    const auto sized = [](Mode mode, Size size, bool keepFrameWidth = false) {
+        return HXFitSprite::createScaleSprite(mode, "use_bg.png", {10, 10, 0, 0}, size, keepFrameWidth)
+            ->contentSize();
+    };
+    EXPECT_EQ(sized(Mode::Sideways, {200, 999}), Size(200, own.height));
+    EXPECT_EQ(sized(Mode::Upwards, {999, 90}), Size(own.width, 90));
+    EXPECT_EQ(sized(Mode::Sideways, {1, 999}, true), own);
+    EXPECT_EQ(sized(Mode::BothWays, {5, 6}), Size(5, 6));
+
+    // An outline of two points on every side, drawn into a picture of its own.
+    const auto label = Label::create("Lagoon", "Arial", 14);
+    const Size plain = label->contentSize();
+    EXPECT_EQ(StrokeLabel::create(label, color::kBlack, color::kYellow, 2)->contentSize(),
+              Size(plain.width + 4, plain.height + 4));
 }
 
 TEST(KvEaseController, EasesInAndOutAndEndsAtOne) {

@@ -1,5 +1,7 @@
 #include "Hands.h"
 
+#include <gtest/gtest.h>
+
 #include "battle/bars/GameUpgradeLayer.h"
 #include "battle/scene/MainGameScene.h"
 #include "drive/BattleDriving.h"
@@ -7,8 +9,8 @@
 namespace lagoon {
 namespace {
 
-// Close buttons, and the answers of notices.
-constexpr std::array kClosers{"prompt_close", "close", "top_close", "achievement_close", "back", "OK"};
+constexpr std::array kClosers{"prompt_close", "close", "top_close", "achievement_close", "back"};
+constexpr std::array kYeses{"OK", "Yes"};
 
 }  // namespace
 
@@ -25,44 +27,70 @@ bool Hands::somethingIsOpen() const {
 }
 
 bool Hands::answerOne() {
+    if (look_) look_();
     if (driver_.first<GameUpgradeLayer>()) {
         closeLevelUpBoard(driver_);
         return true;
     }
-    // Of the closers, the one drawn last is the likeliest to be in front.
-    const std::vector<Ref<Node>> drawn = driver_.nodes();
-    Ref<Node> closer;
-    std::ptrdiff_t closerAt = -1;
-    for (const char* name : kClosers) {
-        const Ref<Node> found = driver_.find(name);
-        const std::ptrdiff_t at = std::ranges::find(drawn, found) - drawn.begin();
-        if (found && at > closerAt) std::tie(closer, closerAt) = std::tie(found, at);
-    }
-    if (!closer && !somethingIsOpen()) return false;
+    const Ref<Node> closer = foremostOf(kClosers);
+    const Ref<Node> yes = foremostOf(kYeses);
+    if (!closer && !yes && !somethingIsOpen()) return false;
 
-    // A lesson may hold every touch but the one that it points at; a hint's finger may point at what a
-    // panel covers. So every other answer follows the finger.
+    // A lesson may hold every touch but the one that it points at, a hint's finger may point at what a
+    // panel covers, and a question may wait behind another board: so the answers take turns.
     const std::optional<Vec2> pointed = pointedAt();
-    if (pointed && (followFinger_ = !followFinger_)) {
-        driver_.tap(*pointed);
-        driver_.wait(1);
-        return true;
+    switch (turn_++ % 3) {
+        case 0:
+            if (pointed) return tapAndWait(*pointed);
+            [[fallthrough]];
+        case 1:
+            if (yes) return tapAndWait(yes->toWorld(yes->center()));
+            [[fallthrough]];
+        default:
+            if (closer) return tapAndWait(closer->toWorld(closer->center()));
+            if (yes) return tapAndWait(yes->toWorld(yes->center()));
+            return tapAndWait(pointed.value_or(Director::shared().visibleRect().center()));
     }
-    if (closer) {
-        driver_.tap(*closer);
-    } else {
-        driver_.tap(Director::shared().visibleRect().center());
-    }
+}
+
+bool Hands::tapAndWait(Vec2 point) {
+    driver_.tap(point);
     driver_.wait(1);
     return true;
 }
 
-bool Hands::closeEverything(int tries) {
-    driver_.wait(3);
-    for (int answered = 0; answered < tries; ++answered) {
-        if (!answerOne()) return true;
+template <std::size_t N>
+Ref<Node> Hands::foremostOf(const std::array<const char*, N>& names) const {
+    // The one drawn last is the likeliest to be in front.
+    const std::vector<Ref<Node>> drawn = driver_.nodes();
+    Ref<Node> foremost;
+    std::ptrdiff_t foremostAt = -1;
+    for (const char* name : names) {
+        const Ref<Node> found = driver_.find(name);
+        const std::ptrdiff_t at = std::ranges::find(drawn, found) - drawn.begin();
+        if (found && at > foremostAt) std::tie(foremost, foremostAt) = std::tie(found, at);
     }
-    return !somethingIsOpen();
+    return foremost;
+}
+
+bool Hands::closeEverything(int tries) {
+    // What follows a board may take a few seconds to open.
+    int quiet = 0;
+    for (int answered = 0; answered < tries && quiet < 6;) {
+        if (answerOne()) {
+            ++answered;
+            quiet = 0;
+        } else {
+            ++quiet;
+            driver_.wait(1);
+        }
+    }
+    if (!somethingIsOpen()) return true;
+    // What stayed open, for whoever reads the failure.
+    const std::string picture = testing::TempDir() + "still-open.png";
+    driver_.shot(picture);
+    fmt::print("still open after {} answers: {}\n", tries, picture);
+    return false;
 }
 
 void Hands::fire() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <optional>
 
 #include "drive/Driver.h"
@@ -10,23 +12,31 @@ namespace lagoon {
 /// answers boards, closes panels from the front, and fires into the sea.
 class Hands {
 public:
-    explicit Hands(Driver& driver) : driver_(driver) {}
+    /// `look` is called before each answer, to see what is open.
+    explicit Hands(Driver& driver, std::function<void()> look = {})
+        : driver_(driver), look_(std::move(look)) {}
 
     /// Where a lesson's finger points, if one is shown.
     std::optional<Vec2> pointedAt() const;
     /// A pop-up, a board, a dimmed screen or a paused battle.
     bool somethingIsOpen() const;
-    /// Does one thing about what is open, from the front; false when nothing asked for it. A finger that
-    /// points is followed every other time.
+    /// Does one thing about what is open, from the front; false when nothing asked for it. It follows a
+    /// pointing finger, says yes to a question or closes, in turns.
     bool answerOne();
-    /// Answers until nothing is open; false if that took more than `tries` answers.
+    /// Answers until nothing has been open for six seconds; false if that took more than `tries`
+    /// answers.
     bool closeEverything(int tries = 30);
     /// One tap into the sea, or where a finger points.
     void fire();
 
 private:
+    bool tapAndWait(Vec2 point);
+    template <std::size_t N>
+    Ref<Node> foremostOf(const std::array<const char*, N>& names) const;
+
     Driver& driver_;
-    bool followFinger_ = false;
+    std::function<void()> look_;
+    int turn_ = 0;
 };
 
 }  // namespace lagoon

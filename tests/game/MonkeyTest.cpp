@@ -29,7 +29,10 @@ protected:
         ASSERT_GE(data.getUserDiamonds(), 0);
     }
 
-    Hands hands() { return Hands(driver()); }
+    Hands& hands() { return hands_ ? *hands_ : hands_.emplace(driver()); }
+
+private:
+    std::optional<Hands> hands_;
 };
 
 TEST_P(MonkeyTest, PlaysWithoutDebtAndLeavesABattleThatCanBePlayedAgain) {

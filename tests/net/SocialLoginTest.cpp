@@ -142,7 +142,10 @@ TEST_F(SocialLogin, ALoginElsewhereStopsAllCallsUntilThePlayerLogsInAgain) {
 
     server.forgetAnswers();
     driver().tap("确定");
+    GameHelper::showLoading(true, true);
     settle();
+    // The account's answer takes the loading indicator away at once.
+    EXPECT_FALSE(driver().sees("loading"));
     http.uploadGameInfoWithBlock(keep);
     settle();
     EXPECT_EQ(replies.size(), 1u);

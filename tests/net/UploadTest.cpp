@@ -61,6 +61,26 @@ TEST_F(LaunchWithServer, AVisitorGetsOneAccountAndTheFirstCoinsAreReported) {
     EXPECT_TRUE(data.user.isDiamondUsageDataEmpty());
 }
 
+TEST_F(LaunchWithServer, ANewVisitorAsksForAnAccountButStartsNoUploadsInThatLaunch) {
+    driver().launch();
+    play(20);
+    EXPECT_EQ(count("request_code.php"), 1);
+    EXPECT_EQ(count("gameinfo.php"), 0) << "the account came after the launch";
+}
+
+TEST_F(LaunchWithServer, AReturningPlayerAsksForNoAccountAndUploadsASecondAfterTheLogo) {
+    constexpr float kLogoSeconds = 1.95f;
+    identity.setFetionUserID(FetionController::kVisitorUserID);
+    data.setFishID(LoopbackServer::kAccountId);
+    data.setUserKey(LoopbackServer::kUserKey);
+    driver().launch();
+    play(kLogoSeconds + 0.5f);
+    EXPECT_EQ(count("gameinfo.php"), 0);
+    play(1);
+    EXPECT_EQ(count("gameinfo.php"), 1);
+    EXPECT_EQ(count("request_code.php"), 0);
+}
+
 TEST_F(Uploads, StatisticsGoOneAtATimeAndCallBackOnlyOnSuccess) {
     data.user.setLevel(4);
     data.setSuperWeaponAvailable(SuperWeaponType::Torpedo);
@@ -114,6 +134,30 @@ TEST_F(Uploads, ARecordThatKeepsFailingIsGivenUp) {
     EXPECT_EQ(count("sync_order.php"), 4);
     EXPECT_TRUE(!data.coinInfo.hasRecordsToUpload() && data.user.isDiamondUsageDataEmpty() &&
                 pendingPurchases() == 0);
+}
+
+TEST_F(Uploads, ARecordOnItsWayToASlowServerIsNotSentAgain) {
+    signUp();
+    server.answerWith("coin_info.php", [](const LoopbackServer::Request& request) {
+        const bool slow = request.params.at("id") == "1";
+        return LoopbackServer::Reply{R"({"code": 0, "data": {}})", 200,
+                                     std::chrono::milliseconds(slow ? 3000 : 0)};
+    });
+    coins.uploadCoinInfo();
+    coins.appendCoinInfo(Kind::LuckyBox, 70);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
+    while (data.coinInfo.getCoinInfo(2) && std::chrono::steady_clock::now() < deadline) driver().wait(0.1f);
+    ASSERT_FALSE(data.coinInfo.getCoinInfo(2)) << "the quick reply came before the slow one";
+    ASSERT_TRUE(data.coinInfo.getCoinInfo(1));
+
+    // The quick reply moves the queue on to what is left, which is still on its way; so does the next
+    // statistics upload.
+    driver().wait(6);
+    coins.checkBeforeUploadGameInfo();
+    play(6);
+    EXPECT_THAT(queries("coin_info.php"),
+                ElementsAre(testing::HasSubstr("&id=1&"), testing::HasSubstr("&id=2&")));
+    EXPECT_FALSE(data.coinInfo.hasRecordsToUpload());
 }
 
 TEST_F(Uploads, PurchasesGoAMinuteApart) {

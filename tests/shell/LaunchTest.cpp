@@ -30,13 +30,21 @@ protected:
     DataManager& data() { return DataManager::sharedManager(); }
 };
 
-TEST_F(LaunchTest, GoesFromTheLogoThroughTheBarIntoTheBattle) {
+class LaunchInEachLanguage : public LaunchTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(LaunchInEachLanguage, GoesFromTheLogoThroughTheBarIntoTheBattle) {
+    options.language = GetParam();
     driver().launch();
     driver().wait(1.8f);
     EXPECT_TRUE(driver().sees("Tolvak_logo"));
     EXPECT_FALSE(data().isLoaded());
     driver().wait(1.5f);
     EXPECT_TRUE(data().isLoaded());
+    // The Chinese title is a tall one and stands higher.
+    const Ref<Node> title = driver().find("game_title_cn");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->position(),
+              GameHelper::isChinese() ? GameHelper::myPos(480, 238) : GameHelper::myPos(470, 312));
     EXPECT_TRUE(FetionController::getInstance().isVisitorLogin());
     EXPECT_FALSE(isInBattle());
     const WeakRef<LaunchScene> launch = driver().first<LaunchScene>();
@@ -50,6 +58,11 @@ TEST_F(LaunchTest, GoesFromTheLogoThroughTheBarIntoTheBattle) {
     driver().step();
     EXPECT_TRUE(driver().sees("game_title"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, LaunchInEachLanguage, testing::Values(Language::English, Language::Chinese),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return info.param == Language::Chinese ? "zh" : "en";
+                         });
 
 TEST_F(LaunchTest, AnOfferedUpdateHoldsTheLaunchUntilItIsDeclined) {
     activity();

@@ -12,7 +12,7 @@ using namespace lagoon;
 constexpr const char* kScriptHelp =
     R"(A script has one command a line; # starts a comment. X and Y are frame pixels from the top left.
   launch | screen NAME              start at the logo | go to a screen by the shortest way
-  wait SECONDS | clock +SECONDS     play on | jump the clock
+  wait SECONDS | clock +SECONDS     play on | jump the clock (before anything else: the start's day)
   tap X Y | down X Y | move X Y | up X Y | drag X Y X Y | tilt X Y
   tap NAME                          a real tap on the button with that picture or caption
   see NAME | gone NAME              play on until it is, or no longer is, on the screen
@@ -31,7 +31,11 @@ bool play(Driver& driver, std::istream& script, const std::string& scriptName) {
         ++number;
         std::optional<std::string> failure;
         try {
-            if (!line.starts_with("screen") && !line.starts_with('#') && !line.empty()) driver.launch();
+            // A screen finds its own way there, and a jump of the clock before the game starts sets the day
+            // that it starts on.
+            const bool waits =
+                line.starts_with("screen") || line.starts_with("clock") || line.starts_with('#');
+            if (!waits && !line.empty()) driver.launch();
             driver.execute(line);
         } catch (const DriveError& error) {
             failure = error.what();

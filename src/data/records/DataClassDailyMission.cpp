@@ -29,11 +29,16 @@ void sparkleMissionButton(bool on) {
 
 void DataClassDailyMission::load(const Dictionary& section) {
     data_ = orEmpty(section);
-    if (!section) readTables();
+    // A table that could not be read was saved empty, and so vanished: it is read again, not a day later.
+    if (getAllListData().empty()) readListTable();
+    if (getRewardData().empty()) readRewardTable();
 }
 
-void DataClassDailyMission::readTables() {
+void DataClassDailyMission::readListTable() {
     setAllListData(orEmpty(DataManager::readModleFile("encrypted_DailyMission")));
+}
+
+void DataClassDailyMission::readRewardTable() {
     setRewardData(orEmpty(DataManager::readModleFile("encrypted_DailyMissionReward")));
 }
 
@@ -92,7 +97,8 @@ bool DataClassDailyMission::isNeedResetProgressData(std::string_view stamp) {
 }
 
 void DataClassDailyMission::resetDailyMissionData() {
-    readTables();
+    readListTable();
+    readRewardTable();
     setAllPoint(0);
     resetProgressData();
     DailyMission::getInstance().loadMissionProgress();

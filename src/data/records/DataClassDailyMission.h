@@ -36,7 +36,8 @@ public:
     void resetDailyMissionData();
 
 private:
-    void readTables();
+    void readListTable();
+    void readRewardTable();
 
     Dictionary data_;
 };

@@ -1,6 +1,7 @@
 #include "data/storage/Cipher.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <cryptopp/base64.h>
 #include <cryptopp/des.h>
@@ -27,10 +28,14 @@ std::string filtered(CryptoPP::BufferedTransformation&& filter, std::string_view
     return output;
 }
 
+constexpr std::size_t kGroupsPerLine = 18;
+/// A line of 72 digits and its line feed encode this many bytes.
+constexpr std::size_t kBytesPerLine = 3 * kGroupsPerLine;
+constexpr std::size_t kLineLength = 4 * kGroupsPerLine + 1;
+
 /// Written out because the library's encoder works bit by bit, and would take a fifth of every save.
 std::string base64Lines(std::string_view bytes) {
     constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    constexpr std::size_t kGroupsPerLine = 18;
     const std::size_t groups = (bytes.size() + 2) / 3;
     std::string text(4 * groups + (groups + kGroupsPerLine - 1) / kGroupsPerLine, '\n');
     char* out = text.data();
@@ -69,6 +74,17 @@ std::optional<std::string> encryptBlocks(std::string_view key, std::string_view 
     });
 }
 
+/// How many characters two texts share at their start; compared a page at a time, which is far quicker.
+std::size_t sharedStart(std::string_view one, std::string_view other) {
+    constexpr std::size_t kPage = 4096;
+    const std::size_t length = std::min(one.size(), other.size());
+    std::size_t shared = 0;
+    while (shared + kPage <= length && std::memcmp(one.data() + shared, other.data() + shared, kPage) == 0)
+        shared += kPage;
+    while (shared < length && one[shared] == other[shared]) ++shared;
+    return shared;
+}
+
 }  // namespace
 
 std::optional<std::string> encrypt(std::string_view key, std::string_view text, std::string_view iv) {
@@ -80,7 +96,7 @@ std::optional<std::string> encrypt(std::string_view key, std::string_view text, 
 std::optional<std::string> RepeatEncryptor::encrypt(std::string_view key, std::string text) {
     if (key.empty() || text.empty()) return std::nullopt;
     // In CBC a block depends only on the text up to it, and serves as the IV of all that follows.
-    const std::size_t shared = key == key_ ? std::ranges::mismatch(text, text_).in1 - text.begin() : 0;
+    const std::size_t shared = key == key_ ? sharedStart(text, text_) : 0;
     const std::size_t kept = shared - shared % kBlockBytes;
     const std::string_view iv =
         kept == 0 ? kFixedIv : std::string_view(blocks_).substr(kept - kBlockBytes, kBlockBytes);
@@ -90,7 +106,11 @@ std::optional<std::string> RepeatEncryptor::encrypt(std::string_view key, std::s
     key_ = key;
     text_ = std::move(text);
     blocks_.replace(kept, std::string::npos, *rest);
-    return base64Lines(blocks_);
+    // The lines of Base64 that encode only kept blocks stay as they were.
+    const std::size_t keptLines = kept / kBytesPerLine;
+    lines_.replace(keptLines * kLineLength, std::string::npos,
+                   base64Lines(std::string_view(blocks_).substr(keptLines * kBytesPerLine)));
+    return lines_;
 }
 
 std::optional<std::string> decrypt(std::string_view key, std::string_view text, std::string_view iv) {

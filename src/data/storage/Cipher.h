@@ -28,6 +28,8 @@ private:
     std::string key_;
     std::string text_;
     std::string blocks_;
+    /// blocks_ in Base64.
+    std::string lines_;
 };
 
 }  // namespace lagoon::cipher

@@ -109,6 +109,8 @@ void Rack::showCardAlertWithCardCode(CardCode code, bool replace) {
         (replace ? makeReplaceButton : makeUseButton)([this] { alertConfirmButtonClicked(); });
     confirm->setTag(code);
     dressForCard(*alert_, kPromptPoint.x, code, confirm);
+    // A waiting card would hide the text in the middle; it waits where a prompt shows its card.
+    if (!isSpecialCardCode(code) && flyingCard_) flyingCard_->setPosition(kPromptCardPoint);
 }
 
 void Rack::closeAlert() { std::exchange(alert_, nullptr)->removeFromParent(); }

@@ -5,10 +5,27 @@
 #include "data/DataManager.h"
 #include "features/rewards/ActivityInfo.h"
 #include "foundation/codes/Notifications.h"
+#include "foundation/text/ValueText.h"
 #include "net/HttpManager.h"
 
 namespace lagoon {
 namespace {
+
+constexpr std::string_view kClockTimer = "clock";
+constexpr float kClockInterval = 1;
+constexpr long kDaySeconds = 86400;
+
+/// Privilege cards pay once a day, and the activity record counts their days in UTC.
+long cardDay() { return Clock::now() / kDaySeconds; }
+
+/// When a claimable gift stops being claimable by itself: a level deal's end, or a privilege card's.
+std::optional<UnixTime> deadlineOf(const ActivityEntry& entry) {
+    const long own = LongValueFromString(entry.fields["intime"], 0);
+    const long term = LongValueFromString(entry.fields["goods_info"]["intime"], 0);
+    if (own > 0) return own;
+    if (term > 0) return term;
+    return std::nullopt;
+}
 
 // Keeps what other screens need to know of an activity where they can read it without parsing it.
 void noteMilestones(const ActivityInfo& info) {
@@ -27,6 +44,7 @@ void noteMilestones(const ActivityInfo& info) {
 GetRewardController::GetRewardController() {
     observe(notice::kRewardNumIncrease, [this](const Value& reason) { onNumberIncrease(reason); });
     observe(notice::kRewardNumDecrease, [this] { onNumberDecrease(); });
+    schedule(kClockTimer, kClockInterval, [this] { recountWhenTheClockSaysSo(); });
 }
 
 bool GetRewardController::isFirstPurchaseGiftWaiting() {
@@ -37,6 +55,9 @@ bool GetRewardController::isFirstPurchaseGiftWaiting() {
 void GetRewardController::getRewardInfo() {
     number_ = isFirstPurchaseGiftWaiting() ? 1 : 0;
     info_.clear();
+    counted_ = true;
+    countedDay_ = cardDay();
+    firstDeadline_.reset();
     getActivityInfo(kActivities.front());
 }
 
@@ -68,6 +89,7 @@ void GetRewardController::getResponse(const std::string& reply, ActivityType typ
     if (info.reportsNoError()) {
         number_ += info.claimableCount();
         noteMilestones(info);
+        noteDeadlines(info);
     }
 
     if (type != kActivities.back()) {
@@ -76,6 +98,23 @@ void GetRewardController::getResponse(const std::string& reply, ActivityType typ
     }
     postNotification(notice::kReshowGetRewardNumber);
     postNotification(notice::kActivityInfoGetFinished);
+}
+
+void GetRewardController::noteDeadlines(const ActivityInfo& info) {
+    // A deadline that has passed already is the record's to judge; waiting for it again would count every
+    // second.
+    for (const ActivityEntry& entry : info.entries()) {
+        const std::optional<UnixTime> deadline = entry.isClaimable() ? deadlineOf(entry) : std::nullopt;
+        if (!deadline || *deadline < Clock::now()) continue;
+        if (!firstDeadline_ || *deadline < *firstDeadline_) firstDeadline_ = deadline;
+    }
+}
+
+// The record decides at each reading what the clock has made of its gifts, so a new count is all it takes.
+void GetRewardController::recountWhenTheClockSaysSo() {
+    if (!counted_) return;
+    const bool deadlinePassed = firstDeadline_ && Clock::now() > *firstDeadline_;
+    if (deadlinePassed || cardDay() != countedDay_) getRewardInfo();
 }
 
 void GetRewardController::onNumberIncrease(const Value& reason) {

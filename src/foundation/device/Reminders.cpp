@@ -36,8 +36,9 @@ void GameHelper::giveCoins() {
 
 void GameHelper::willGiveCoins() {
     const DataManager& data = DataManager::sharedManager();
+    if (!data.isLoaded()) return;
     const long missing = kFreeCoinCeiling - data.getUserCoins();
-    if (!data.isLoaded() || missing <= 0) return;
+    if (missing <= 0) return;
 
     const long hours = (missing + kFreeCoinsPerHour - 1) / kFreeCoinsPerHour;
     const LocalTime due = Clock::toLocal(data.user.getExitTime() + hours * kSecondsPerHour);

@@ -68,7 +68,9 @@ Ref<Node> GameHelper::showBlackMessage(std::string_view text, float duration, Te
     box->addChild(label, box->center());
     for (Node* piece : NodeList{box.get(), label.get()}) {
         piece->setOpacity(0);
-        piece->run(sequence(fadeIn(kQuickFade), delay(duration), fadeOut(kQuickFade), removeSelf()));
+        // The box stays whole for its duration after it has come in, and is gone a moment after fading.
+        piece->run(sequence(fadeIn(kQuickFade), delay(duration + kQuickFade), fadeOut(kQuickFade),
+                            delay(kQuickFade), removeSelf()));
     }
     return box;
 }

@@ -44,6 +44,8 @@ Ref<NineSlice> HXFitSprite::createScaleSprite(Mode mode, std::string_view pictur
         size.width = own.width;
     }
     if (keepFrameWidth) size.width = std::max(size.width, own.width);
+    logDebug("%f,%f,%f,%f,%f,%f", insets.origin.x, insets.origin.y, insets.size.width, insets.size.height,
+             size.width, size.height);
     slice->setContentSize(size);
     return slice;
 }

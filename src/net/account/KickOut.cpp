@@ -47,7 +47,7 @@ void GameHelper::checkKickOut(std::function<void()> proceed) {
 void GameHelper::performLogin(std::function<void()> then) {
     HttpManager::sharedManager().checkServerFishID(
         getFetionUserID(), [then = std::move(then)](const std::string& reply) {
-            hideLoading();
+            removeLoading();
             const Dictionary account = ServerReply(reply).data();
             if (!account) return;
             if (!FetionController::getInstance().isVisitorLogin()) {

@@ -22,12 +22,16 @@ void CoinInfoUploader::appendCoinInfo(CoinInfoType kind, int amount) {
 }
 
 void CoinInfoUploader::uploadCoinInfo(long recordId) {
-    if (!HttpManager::canReachServer() || !DataClassCoinInfo::isInfoIDValid(recordId)) return;
+    std::erase_if(inFlight_, [](const auto& entry) { return !entry.second.isSet(); });
+    InFlightMark& mark = inFlight_[recordId];
+    if (!HttpManager::canReachServer() || !DataClassCoinInfo::isInfoIDValid(recordId) || mark.isSet()) return;
     HttpManager::sharedManager().uploadCoinInfo(
-        recordId, [this, recordId](const std::string& reply) { didUpload(recordId, reply); });
+        recordId,
+        [this, recordId, ticket = mark.set()](const std::string& reply) { didUpload(recordId, reply); });
 }
 
 void CoinInfoUploader::didUpload(long recordId, const std::string& reply) {
+    inFlight_.erase(recordId);
     if (ServerReply(reply).isLegal() || queue().increaseFailedTime(recordId) > kMaxFailures)
         queue().removeCoinInfo(recordId);
     owner_.scheduleOnce("next", kPauseSeconds, [this] { uploadCoinInfo(); });

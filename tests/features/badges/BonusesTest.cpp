@@ -58,6 +58,11 @@ TEST_F(BadgeBonuses, EachExchangeTakesFivePerCentOffAShot) {
         EXPECT_EQ(coins(), 1000 - cost);
         driver().wait(1);
     }
+    // A quarter off ten coins is two and a half; only whole coins are saved.
+    scene().bottomLayer().setMultiple(1);
+    data().user.setCoins(1000);
+    driver().tap(kOpenWater);
+    EXPECT_EQ(coins(), 1000 - 8);
 }
 
 TEST_F(BadgeBonuses, ACatchIsWorthMoreEnergyAndExperience) {

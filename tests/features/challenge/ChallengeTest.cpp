@@ -89,6 +89,9 @@ TEST_F(Rack, AFourthKindIsUsedAtOnceOrPushesTheOldestOut) {
     takeReports();
 
     win(kLaser);
+    // The card waits beside the question, not over it.
+    const Rect question = driver().find(RackCard::cardInfoTextWithCardCode(kLaser))->worldBoundingBox();
+    EXPECT_FALSE(driver().find("card_laser")->worldBoundingBox().intersects(question));
     tapAndWait("use_anbg3");
     EXPECT_THAT(takeReports(), ElementsAre("resume", "finish", "used"));
     EXPECT_THAT(cards(), ElementsAre(Pair(1103, 1), Pair(2301, 1), Pair(3206, 1)));

@@ -54,6 +54,35 @@ TEST(LotteryBoard, SeededDrawsFollowTheStatedWeights) {
     }
 }
 
+TEST(LotteryBoard, SeededDealsFollowTheWeightsOfTheGeneralTable) {
+    struct Square {
+        int position;
+        std::map<int, int> weightByCount;
+    };
+    const Square squares[] = {
+        {0,
+         {{50, 800}, {100, 700}, {200, 600}, {300, 600}, {500, 300}, {700, 150}, {1000, 120}, {2000, 100}}},
+        {1, {{50, 1000}, {100, 800}, {200, 500}, {500, 300}, {1000, 100}, {2000, 20}}},
+    };
+    constexpr int kDeals = 50000;
+    Random::seed(11);
+    std::map<int, std::map<int, int>> dealt;
+    for (int deal = 0; deal < kDeals; ++deal) {
+        const NinePrizes prizes = generateRewardItem(LuckBoxType::General);
+        for (const Square& square : squares) ++dealt[square.position][prizes[square.position].count];
+    }
+    for (const Square& square : squares) {
+        double total = 0;
+        for (const auto& [count, weight] : square.weightByCount) total += weight;
+        for (const auto& [count, weight] : square.weightByCount) {
+            const double expected = kDeals * weight / total;
+            EXPECT_NEAR(dealt[square.position][count], expected, 4 * std::sqrt(expected))
+                << square.position << " " << count;
+        }
+        EXPECT_EQ(dealt[square.position].size(), square.weightByCount.size()) << square.position;
+    }
+}
+
 TEST(LotteryBoard, DealsEachKindOfBoxItsOwnPrizesOnNineDifferentSquares) {
     Random::seed(3);
     for (int deal = 0; deal < 200; ++deal) {

@@ -207,6 +207,22 @@ TEST_F(RewardPanelTest, ABadReplyEndsTheCountUnannounced) {
     EXPECT_EQ(announcements, 0);
 }
 
+TEST_F(RewardPanelTest, TheCountFollowsTheClockWithThePanelClosed) {
+    reachLevel(20);
+    const int withDeals = recount();
+    driver().jumpClock(3600 + 1);
+    driver().wait(2);
+    EXPECT_EQ(count(), withDeals - 2) << "both level deals ran out";
+
+    data().runActivity.purchasedSpecialRight(3);
+    const int withPass = recount();
+    data().runActivity.receiveGiftOfSpecialRight(3);
+    EXPECT_EQ(recount(), withPass - 1);
+    driver().jumpClock(kDay);
+    driver().wait(2);
+    EXPECT_EQ(count(), withPass) << "a new day pays the pass again";
+}
+
 using GrowPlanTest = FeatureTest;
 
 TEST_F(GrowPlanTest, AClaimPaysItsDiamondsAndLowersTheCountByOne) {

@@ -34,7 +34,8 @@ double numberFrom(const std::string& text) {
 }
 
 Pose poseIn(const Scope& scope) {
-    return {numberFrom(scope.variables.at("t")), numberFrom(scope.variables.at("effort"))};
+    return {numberFrom(scope.variables.at("t")), numberFrom(scope.variables.at("effort")),
+            static_cast<int>(numberFrom(scope.variables.at("count")))};
 }
 
 // Names with a prefix belong to an editor, except for the old spelling of href.

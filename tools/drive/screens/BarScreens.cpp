@@ -141,6 +141,9 @@ const Commands kCommands{{"card", giveCard}, {"energy-menu", tapEnergyBar}, {"ar
 
 const Setters kSetters{
     {"energy", setEnergy},
+    // Sweeps to another sea the way the chooser does, bought or not.
+    {"map",
+     [](Driver&, long map) { theBattle().changeBackgroundBeginChangeWithType(static_cast<int>(map)); }},
     {"weapon",
      [](Driver&, long code) {
          theBattle().bottomLayer().loadWeaponByType(WeaponCode{static_cast<int>(code)}, true);

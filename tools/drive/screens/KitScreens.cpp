@@ -6,9 +6,11 @@
 #include "foundation/widgets/DiamondDisplayLayer.h"
 #include "foundation/widgets/GrayImage.h"
 #include "foundation/widgets/HXFitSprite.h"
+#include "foundation/widgets/KvAnimateLabel.h"
 #include "foundation/widgets/KvBadgeNumber.h"
 #include "foundation/widgets/KvSlider.h"
 #include "foundation/widgets/KvSlot.h"
+#include "foundation/widgets/KvSprite.h"
 #include "foundation/widgets/KvSwitcher.h"
 #include "foundation/widgets/StrokeLabel.h"
 
@@ -134,6 +136,18 @@ void addControls(Scene& scene) {
     scene.addChild(
         StrokeLabel::create(Label::create(shortText(), "Arial-Bold", 16), {74, 38, 4}, color::kYellow, 2),
         {370, 150});
+
+    // A tinted sprite shows its tint and opacity on what it holds.
+    const auto tinted = scene.addChild(KvSprite::create(), {130, 140});
+    tinted->addChild(picture("card_ball.png"), {-18, 0})->setScale(0.5f);
+    tinted->addChild(Label::create(say("染色", "Tinted"), "Arial", 10), {18, 0});
+    tinted->setColor(Color{120, 200, 255});
+    tinted->setOpacity(160);
+    // A plain label rolls its number up as well as a digit strip does.
+    const auto rolling = scene.addChild(
+        KvAnimateLabel::createAnimateWithLabelTTF(Label::create("0", "Arial", 14)), {230, 140});
+    rolling->setFormatStr(say("共%d分", "%d points"));
+    rolling->setValue(1250);
 
     float x = -30;
     for (const int coins : {200, 1000, 10000, 50000}) {

@@ -16,10 +16,11 @@ void present(Driver& driver, const Ref<Node>& layer) {
     driver.wait(0.5f);
 }
 
-void openBox(Driver& driver, LuckBoxType kind, int drawsMade = 0, int vipLevel = 0) {
+void openBox(Driver& driver, LuckBoxType kind, int drawsMade = 0, int vipLevel = 0, int openedToday = 0) {
     driver.showScreen("battle");
     DataManager& data = DataManager::sharedManager();
     data.setVipDataWithDic({{"vip_level", std::to_string(vipLevel)}});
+    for (int i = 0; i < openedToday; ++i) data.luckyDraw.addTodayOpenBoxCount();
     const int code = data.luckyDraw.addGoldenBox({}, FishKind::GoldShark);
     data.luckyDraw.addGoldenBoxDrawCountAndRound(code, drawsMade, drawsMade);
     present(driver, LuckyDrawBoxLayer::createForGolden(code, kind));
@@ -27,6 +28,12 @@ void openBox(Driver& driver, LuckBoxType kind, int drawsMade = 0, int vipLevel =
 
 auto box(LuckBoxType kind, int drawsMade = 0) {
     return [=](Driver& driver) { openBox(driver, kind, drawsMade); };
+}
+
+// After ten boxes in a day, a box's first start costs coins, or spends the VIP right.
+auto boxLateInTheDay(int vipLevel) {
+    constexpr int kBoxesOpened = 10;
+    return [=](Driver& driver) { openBox(driver, LuckBoxType::General, 0, vipLevel, kBoxesOpened); };
 }
 
 auto boxAfterTap(LuckBoxType kind, int drawsMade, int vipLevel, std::string_view button, float seconds) {
@@ -79,6 +86,8 @@ const Screens kScreens{
     {"lottery-diamond", box(LuckBoxType::Diamond)},
     {"lottery-general", box(LuckBoxType::General, 1)},
     {"lottery-levelup", levelupBox},
+    {"lottery-coins", boxLateInTheDay(0)},
+    {"lottery-vip", boxLateInTheDay(5)},
     {"lottery-drawing", boxAfterTap(LuckBoxType::General, 0, 0, "anbg3", 1)},
     {"lottery-drawn", boxAfterTap(LuckBoxType::General, 0, 0, "anbg3", 7)},
     {"lottery-short", boxAfterTap(LuckBoxType::General, 9, 0, "anbg3", 0.5f)},

@@ -46,6 +46,14 @@ void growPlanWithoutDiamonds(Driver& driver) {
     driver.wait(1);
 }
 
+// A panel opened before anything was counted has its tabs, and their numbers come with the count.
+void uncountedPanel(Driver& driver) {
+    driver.showScreen("battle");
+    GetRewardController::setInfo(std::vector<ActivityReplyEntry>{});
+    GameSubLayerManager::sharedManager().pushSubLayer(GameSubLayerTag::GetReward, Dictionary::none(), true);
+    driver.wait(1);
+}
+
 void claimedGift(Driver& driver) {
     openPage(driver, {Sign});
     driver.tap("versus_challenge_bg");
@@ -61,17 +69,12 @@ void onlineRewardBoard(Driver& driver) {
 }
 
 const Screens kScreens{
-    {"rewards-new-user", page(NewUserGift)},
-    {"rewards-first-charge", page(FirstCharge)},
-    {"rewards-level-limit", page(LevelLimit)},
-    {"rewards-sign", page(Sign)},
-    {"rewards-grow-plan", page(GrowPlan)},
-    {"rewards-grow-plan-short", growPlanWithoutDiamonds},
-    {"rewards-charge", page(Charge)},
-    {"rewards-privilege", page(SpecialRight)},
-    {"rewards-level", page(LevelGift)},
-    {"rewards-claimed", claimedGift},
-    {"rewards-online-board", onlineRewardBoard},
+    {"rewards-new-user", page(NewUserGift)},   {"rewards-first-charge", page(FirstCharge)},
+    {"rewards-level-limit", page(LevelLimit)}, {"rewards-sign", page(Sign)},
+    {"rewards-grow-plan", page(GrowPlan)},     {"rewards-grow-plan-short", growPlanWithoutDiamonds},
+    {"rewards-charge", page(Charge)},          {"rewards-privilege", page(SpecialRight)},
+    {"rewards-level", page(LevelGift)},        {"rewards-claimed", claimedGift},
+    {"rewards-uncounted", uncountedPanel},     {"rewards-online-board", onlineRewardBoard},
 };
 
 const Probes kProbes{{"claimable_rewards", [](Driver&) { return GetRewardController::getNumber(); }}};
