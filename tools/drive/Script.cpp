@@ -13,6 +13,8 @@ namespace {
 using Words = std::vector<std::string>;
 
 constexpr float kPatienceSeconds = 30;
+// Longer than any game wants, and its frames still count in an int.
+constexpr double kLongestSeconds = 1e6;
 
 std::optional<double> numberIn(std::string_view word) {
     if (word.starts_with('+')) word.remove_prefix(1);
@@ -33,7 +35,14 @@ double numberAt(const Words& words, std::size_t index) {
     return *number;
 }
 
-float secondsAt(const Words& words, std::size_t index) { return static_cast<float>(numberAt(words, index)); }
+float secondsAt(const Words& words, std::size_t index) {
+    const double seconds = numberAt(words, index);
+    if (seconds < 0 || seconds > kLongestSeconds) {
+        throw DriveError(
+            formatText("\"%s\" is no length of time from 0 to %g s", words[index], kLongestSeconds));
+    }
+    return static_cast<float>(seconds);
+}
 
 Vec2 pointAt(const Words& words, std::size_t index) {
     return Director::shared().frameToWorld({numberAt(words, index), numberAt(words, index + 1)});
