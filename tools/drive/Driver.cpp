@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/ImageFile.h"
 #include "engine/render/Window.h"
+#include "platform/Settings.h"
 
 namespace lagoon {
 namespace {
@@ -68,8 +69,9 @@ Driver::Driver(const DriverOptions& options)
     const std::string& folder =
         options.dataDirectory.empty() ? device_->temporary.emplace().path() : options.dataDirectory;
 
-    std::vector<std::string> settings{"store=approve",
-                                      options.language == Language::Chinese ? "language=zh" : "language=en"};
+    // Only a default: the folder's settings.json and --set may say otherwise.
+    platform::Settings::current().store = "approve";
+    std::vector<std::string> settings{options.language == Language::Chinese ? "language=zh" : "language=en"};
     settings.insert(settings.end(), options.settings.begin(), options.settings.end());
     if (const auto error = host::prepare(host::programPath(), folder, settings)) throw DriveError(*error);
 
