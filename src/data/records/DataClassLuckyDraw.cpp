@@ -19,6 +19,10 @@ constexpr std::string_view kRewards = "rewards_holder";
 constexpr std::string_view kCoinRewards = "kRewardsCoinsArray";
 constexpr std::string_view kCloseUnasked = "close_without_confirm";
 constexpr std::string_view kLoseVipUnasked = "lose_vip_right_without_confirm";
+// In the section, the pool; in a box, its own.
+constexpr std::string_view kPaidDraws = "paid_draws";
+constexpr std::string_view kPaidSpins = "paid_spins";
+constexpr int kLevelupBoxCode = -1;
 
 std::string todayKey() {
     const LocalTime today = Clock::toLocal(Clock::now());
@@ -92,6 +96,7 @@ int DataClassLuckyDraw::addGoldenBox(Vec2 position, int type) {
 }
 
 void DataClassLuckyDraw::removeGoldenBox(int code) {
+    returnPaidDraws(getGoldenBoxInfo(code));
     getBoxInfoReference(kGolden).remove(std::to_string(code));
 }
 
@@ -190,6 +195,7 @@ void DataClassLuckyDraw::addLevelupBox(int level) {
 }
 
 void DataClassLuckyDraw::removeLevelupBox() {
+    returnPaidDraws(levelupBox());
     setLevelupBoxInfo(boxInfo(BoxInfo()));
     addToCount(drawInfo_.ensureDictionary(kLevelInfo), "start_level", 1);
 }
@@ -231,6 +237,52 @@ Array DataClassLuckyDraw::getRewardsCoinsArray() const { return drawInfo_.ensure
 void DataClassLuckyDraw::cleanRewardInHodler() {
     drawInfo_.set(kRewards, Dictionary());
     drawInfo_.set(kCoinRewards, Array());
+}
+
+Dictionary DataClassLuckyDraw::boxOf(int code) const {
+    return code == kLevelupBoxCode ? levelupBox() : getGoldenBoxInfo(code);
+}
+
+void DataClassLuckyDraw::returnPaidDraws(const Dictionary& box) {
+    const int unspent = IntValueFromString(box[kPaidDraws]);
+    if (unspent > 0) addToCount(drawInfo_, kPaidDraws, unspent);
+}
+
+void DataClassLuckyDraw::addPaidDraw() { addToCount(drawInfo_, kPaidDraws, 1); }
+
+bool DataClassLuckyDraw::claimPaidDraw(int code) {
+    const Dictionary box = boxOf(code);
+    if (!box || IntValueFromString(drawInfo_[kPaidDraws]) <= 0) return false;
+    addToCount(drawInfo_, kPaidDraws, -1);
+    addToCount(box, kPaidDraws, 1);
+    return true;
+}
+
+int DataClassLuckyDraw::getPaidDraws(int code) const {
+    return std::max(0, IntValueFromString(boxOf(code)[kPaidDraws])) +
+           std::max(0, IntValueFromString(drawInfo_[kPaidDraws]));
+}
+
+bool DataClassLuckyDraw::takePaidDraw(int code) {
+    for (const Dictionary& store : {boxOf(code), drawInfo_}) {
+        if (store && IntValueFromString(store[kPaidDraws]) > 0) {
+            addToCount(store, kPaidDraws, -1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DataClassLuckyDraw::addPaidSpin() { addToCount(drawInfo_, kPaidSpins, 1); }
+
+int DataClassLuckyDraw::getPaidSpins() const {
+    return std::max(0, IntValueFromString(drawInfo_[kPaidSpins]));
+}
+
+bool DataClassLuckyDraw::takePaidSpin() {
+    if (getPaidSpins() == 0) return false;
+    addToCount(drawInfo_, kPaidSpins, -1);
+    return true;
 }
 
 }  // namespace lagoon

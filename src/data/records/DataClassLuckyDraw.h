@@ -63,9 +63,28 @@ public:
     Array getRewardsCoinsArray() const;
     void cleanRewardInHodler();
 
+    // Draws bought with money or an advert wait here from the moment they are paid until their prize is in
+    // the holder, so that neither a closed panel nor a game that dies in the middle of a draw loses one. A
+    // draw starts in the pool, which any box may spend; the panel that asked for it claims it for its own
+    // box. A removed box gives its unspent draws back to the pool.
+    void addPaidDraw();
+    /// Moves a draw from the pool to box `code` (-1 for the level-up box). False if none waits.
+    bool claimPaidDraw(int code);
+    /// What box `code` may spend: its own and the pool's.
+    int getPaidDraws(int code) const;
+    /// Spends one, the box's own before the pool's. False if none was there.
+    bool takePaidDraw(int code);
+
+    // Wheel spins bought with an advert, kept the same way until their badge is granted.
+    void addPaidSpin();
+    int getPaidSpins() const;
+    bool takePaidSpin();
+
 private:
     Dictionary levelupBox() const;
     Dictionary ensureLevelupBox();
+    Dictionary boxOf(int code) const;
+    void returnPaidDraws(const Dictionary& box);
 
     Dictionary drawInfo_;
 };

@@ -90,7 +90,11 @@ void deliverCoins(const Delivery& paid) {
     creditCoins(amount + extra, amountText("coinDelivered2", amount, "coinDelivered_extra", extra));
 }
 
-void deliverDraw(const Delivery&) { postNotification(notice::kLuckyBoxPurchased); }
+// The draw is kept until a lottery has played it: the panel that asked may be gone by now.
+void deliverDraw(const Delivery&) {
+    data().luckyDraw.addPaidDraw();
+    postNotification(notice::kLuckyBoxPurchased);
+}
 
 void deliverSuperWeapon(const Delivery& paid) {
     const int number = paid.index - product::kFirstSuperWeapon + 1;

@@ -12,8 +12,8 @@ struct Delivery {
     Dictionary purchaseInfo;  ///< None for an advert's reward.
 };
 
-/// Gives the player the goods and says so. Draws and the special offer are only announced: the lottery and
-/// the battle scene know what is in them.
+/// Gives the player the goods and says so. A draw is put by for the lottery, and the special offer only
+/// announced: the lottery and the battle scene know what is in them.
 void deliver(const Delivery& delivery);
 
 }  // namespace lagoon

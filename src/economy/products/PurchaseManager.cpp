@@ -116,9 +116,17 @@ void PurchaseManager::didReceiveProductForAds(int kind) {
     switch (AdvertPlace{kind}) {
         case AdvertPlace::Diamonds: return credit(product::kAdvertDiamonds);
         case AdvertPlace::Coins: return credit(product::kAdvertCoins);
-        case AdvertPlace::BadgeWheel: return postNotification(notice::kUnityAdsPlayOver);
+        case AdvertPlace::BadgeWheel: return putBySpin();
         case AdvertPlace::Lottery: return credit(product::kAdvertDraw);
     }
+}
+
+// The wheel may be gone, or the game may die while it turns: the spin waits in the save until it is played.
+void PurchaseManager::putBySpin() {
+    DataManager& data = DataManager::sharedManager();
+    data.luckyDraw.addPaidSpin();
+    data.saveGameData();
+    postNotification(notice::kUnityAdsPlayOver);
 }
 
 bool PurchaseManager::needValidate() { return UMengParameterLoader::loadInt("3EB83C56E1BF4099") == 0; }

@@ -52,6 +52,8 @@ private:
     friend class Immortal<PurchaseManager>;
     PurchaseManager() = default;
 
+    void putBySpin();
+
     /// No scene owns these, so a change of scene cannot drop paid goods.
     Owner deliveries_;
     bool alipayEnabled_ = false;

@@ -129,7 +129,12 @@ void FortuneWheel::resetWheel() {
     }
 }
 
-bool FortuneWheel::nextSpinNeedsAdvert() const { return IntValueFromString(advertMarks_[spinsDone_]) > 0; }
+DataClassLuckyDraw& FortuneWheel::record() { return DataManager::sharedManager().luckyDraw; }
+
+bool FortuneWheel::nextSpinIsBought() const { return IntValueFromString(advertMarks_[spinsDone_]) > 0; }
+
+// A spin bought before, and not yet played, needs no new advert.
+bool FortuneWheel::nextSpinNeedsAdvert() const { return nextSpinIsBought() && record().getPaidSpins() == 0; }
 
 void FortuneWheel::setGoMenuItem() {
     if (goItem_) goItem_->parent()->removeFromParent();
@@ -157,12 +162,18 @@ void FortuneWheel::goButtonClicked() {
     GameHelper::showUnityAds(kAdvertPlace);
 }
 
+// The spin has been put by in the record; one that nobody asked for waits behind the Go button.
 void FortuneWheel::unityAdsPlayOver() {
-    if (state_ == State::AwaitingAdvert) spin();
+    if (state_ == State::AwaitingAdvert && record().getPaidSpins() > 0) {
+        spin();
+    } else if (state_ == State::Idle) {
+        setGoMenuItem();
+    }
 }
 
 void FortuneWheel::spin() {
     state_ = State::Busy;
+    spinWasBought_ = nextSpinIsBought();
     goItem_->setEnabled(false);
     closeItem_->setEnabled(false);
 
@@ -184,7 +195,10 @@ void FortuneWheel::wheelRotateDone(int slot) {
 }
 
 void FortuneWheel::receivePrize(int slot) {
+    // The bought spin is spent in the same save that holds its badge.
+    if (spinWasBought_) record().takePaidSpin();
     GameHelper::saveGiftData(Array::of({prizes_[slot]}));
+    DataManager::sharedManager().saveGameData();
     closeItem_->setEnabled(true);
     if (spinsDone_ < landingSlots_.size()) {
         nextGo();

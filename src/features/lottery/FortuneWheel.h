@@ -4,6 +4,8 @@
 
 namespace lagoon {
 
+class DataClassLuckyDraw;
+
 /// The badge wheel: eight prizes, won one spin at a time. Where each spin lands is settled beforehand, by
 /// the data. It removes itself when it is closed or empty, and posts "NOTIFICATION_CLOSE_BOXBADGE".
 class FortuneWheel : public Layer {
@@ -24,6 +26,9 @@ private:
     void resetWheel();
     void setGoMenuItem();
 
+    static DataClassLuckyDraw& record();
+    /// Not the day's free spin: an advert pays for it, now or before.
+    bool nextSpinIsBought() const;
     bool nextSpinNeedsAdvert() const;
     void goButtonClicked();
     void unityAdsPlayOver();
@@ -39,6 +44,7 @@ private:
     Array advertMarks_;
     int spinsDone_ = 0;
     State state_ = State::Idle;
+    bool spinWasBought_ = false;
 
     Ref<Layer> content_;
     Ref<Sprite> wheel_;

@@ -95,6 +95,7 @@ std::vector<int> Lottery::startDraw(int count) {
 
 void Lottery::finishStart(const LotteryOffer& paid) {
     consumeAndSaveCost(paid);
+    if (paid.kind == CostKind::Money || paid.prepaid) record().takePaidDraw(boxCode_);
     saveRewardItemInfo();
     ++standing_.drawCount;
     saveBoxInfo(paid.kind == CostKind::VipFree);
@@ -110,9 +111,16 @@ int Lottery::refill(int followIndex) {
 
 void Lottery::settle() {
     if (drawCount() > 0) board_.refreshRewardItemWeight();
+    updateOffers();
+}
+
+void Lottery::updateOffers() {
     updateVIPRight();
+    standing_.paidDraws = record().getPaidDraws(boxCode_);
     offers_ = caculateCostAndType(standing_);
 }
+
+bool Lottery::claimPaidDraw() const { return record().claimPaidDraw(boxCode_); }
 
 Dictionary Lottery::close() {
     addBoxOpenCount();

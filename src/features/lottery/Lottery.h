@@ -36,7 +36,7 @@ public:
 
     /// Draws `count` prizes and answers their squares, which are left empty.
     std::vector<int> startDraw(int count);
-    /// Takes the cost, and stores what was won.
+    /// Takes the cost, and stores what was won. A money or prepaid start spends a paid draw in the same save.
     void finishStart(const LotteryOffer& paid);
 
     bool awaitsRefill() const { return !awaitingRefill_.empty(); }
@@ -44,6 +44,10 @@ public:
     int refill(int followIndex);
     /// Works out the odds and the offers for the next start.
     void settle();
+    /// Works out the offers again, as after a draw has been paid for.
+    void updateOffers();
+    /// Takes a draw that has just been paid for out of the pool, for this box. False if none waits there.
+    bool claimPaidDraw() const;
 
     /// Removes the box for good, and answers the close info.
     Dictionary close();

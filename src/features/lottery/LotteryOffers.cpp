@@ -44,10 +44,11 @@ LotteryOffers moneyBoxOffers(const LotteryStanding& box) {
     LotteryOffer multiple = priced(StartButton::Multiple, box.drawRound);
     multiple.cost = std::trunc(multiple.cost);
 
-    if (box.kind == LuckBoxType::Gold) return {priced(StartButton::Single, box.drawRound), multiple};
+    if (box.kind == LuckBoxType::Diamond && box.drawCount == 0) return {{CostKind::Free}, multiple};
+    if (box.paidDraws > 0) return {{.kind = CostKind::Free, .prepaid = true}, multiple};
     // A diamond box opens with a free start, so its products begin one round late.
-    if (box.drawCount == 0) return {{CostKind::Free}, multiple};
-    return {priced(StartButton::Single, box.drawRound - 1), multiple};
+    const int productRound = box.kind == LuckBoxType::Gold ? box.drawRound : box.drawRound - 1;
+    return {priced(StartButton::Single, productRound), multiple};
 }
 
 LotteryOffers generalOffers(const LotteryStanding& box) {

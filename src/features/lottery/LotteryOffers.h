@@ -13,7 +13,8 @@ enum class CostKind { Free = 1, VipFree = 2, Coins = 3, Diamonds = 4, Money = 5 
 struct LotteryOffer {
     CostKind kind = CostKind::Free;
     float cost = 0;
-    int product = -1;  // What a money start buys.
+    int product = -1;      // What a money start buys.
+    bool prepaid = false;  // A free start that plays a draw paid for before.
 
     /// The first few money starts are paid for by watching an advert.
     bool isAdvert() const;
@@ -37,6 +38,7 @@ struct LotteryStanding {
     int drawRound = 0;  // Prizes drawn from it.
     int boxesOpenedToday = 0;
     bool vipRight = false;  // The box still has its free start for VIPs.
+    int paidDraws = 0;      // Bought and not yet played: they go before any payment.
 };
 
 LotteryOffers caculateCostAndType(const LotteryStanding& standing);

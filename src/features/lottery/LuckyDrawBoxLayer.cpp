@@ -59,6 +59,8 @@ LuckyDrawBoxLayer::LuckyDrawBoxLayer(int boxCode, LuckBoxType kind) : lottery_(b
     updateButton();
     enableMenuItems(true);
     MissionController::offsetPromptCount(1);
+    // Any draw that is paid for while the panel is open is offered here, whoever asked for it.
+    observe(notice::kLuckyBoxPurchased, [this] { purchaseDrawRight(); });
 }
 
 LuckyDrawBoxLayer::~LuckyDrawBoxLayer() { MissionController::offsetPromptCount(-1); }
@@ -136,7 +138,7 @@ void LuckyDrawBoxLayer::confirmStart() {
 
 // A payment that fails says nothing, so the buttons stay live meanwhile.
 void LuckyDrawBoxLayer::awaitPurchase() {
-    observe(notice::kLuckyBoxPurchased, [this] { purchaseDrawRight(); });
+    awaitingPurchase_ = true;
     if (chosenOffer_.isAdvert()) {
         GameHelper::showUnityAds(kAdvertPlace);
     } else if (const auto buyLayer = BuyOptionsLayer::create(chosenOffer_.product)) {
@@ -144,10 +146,17 @@ void LuckyDrawBoxLayer::awaitPurchase() {
     }
 }
 
+// The draw has been put by in the record. The start that asked for it plays it at once, and keeps it
+// until its prize is stored; otherwise it waits, as a free start of this box or of the next.
 void LuckyDrawBoxLayer::purchaseDrawRight() {
-    stopObserving(notice::kLuckyBoxPurchased);
-    closeAlertLayer();  // It might otherwise close the box under the draw that was just paid for.
-    startDraw();
+    if (drawing_) return;  // Settling offers it.
+    if (awaitingPurchase_ && lottery_.claimPaidDraw()) {
+        closeAlertLayer();  // It might otherwise close the box under the draw that was just paid for.
+        startDraw();
+        return;
+    }
+    lottery_.updateOffers();
+    updateButton();
 }
 
 void LuckyDrawBoxLayer::precheckIsSufficient() {

@@ -70,6 +70,8 @@ private:
 
     LotteryOffer chosenOffer_;
     int pendingDraws_ = 0;
+    bool awaitingPurchase_ = false;
+    bool drawing_ = false;  // From the first light of a start until the board has settled.
     int runningLights_ = 0;
     std::deque<int> drawnNow_;
 

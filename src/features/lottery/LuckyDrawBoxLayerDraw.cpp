@@ -75,11 +75,13 @@ Ref<Node> LuckyDrawBoxLayer::addRewardItemDisplay(int square) {
 }
 
 void LuckyDrawBoxLayer::startDraw() {
+    awaitingPurchase_ = false;
     // A money box draws several prizes as so many starts; any other, with several lights at once.
     std::vector<int> squares = lottery_.startDraw(isMoneyBox(lottery_.kind()) ? 1 : pendingDraws_);
     enableMenuItems(squares.empty());
     if (squares.empty()) return;
 
+    drawing_ = true;
     drawnNow_.assign(squares.begin(), squares.end());
     runningLights_ = static_cast<int>(squares.size());
     pendingDraws_ -= runningLights_;
@@ -149,6 +151,7 @@ void LuckyDrawBoxLayer::showDropedRewardItem(int followIndex) {
 }
 
 void LuckyDrawBoxLayer::settle() {
+    drawing_ = pendingDraws_ > 0;
     lottery_.settle();
     updateButton();
     enableMenuItems(pendingDraws_ == 0);

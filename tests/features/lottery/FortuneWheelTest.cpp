@@ -1,3 +1,4 @@
+#include "economy/products/PurchaseManager.h"
 #include "features/FeatureTest.h"
 #include "features/lottery/FortuneWheel.h"
 #include "foundation/codes/Notifications.h"
@@ -15,6 +16,9 @@ protected:
         present(FortuneWheel::create(wheelData_));
     }
 
+    static void watchAdvert() { PurchaseManager::sharedManager().didReceiveProductForAds(3); }
+    static int badgesWon() { return data().getNewAddBadge(); }
+
     Dictionary wheelData_;
 };
 
@@ -27,7 +31,7 @@ TEST_F(FortuneWheelTest, StopsOnEachBadgeThatItPaysAndClosesAfterTheLast) {
         const int owned = IntValueFromString(data().badgeInfo["badgesCount"][badgeKey]);
 
         driver().tap(spin == 0 ? "go_2" : "button_voide");
-        if (spin > 0) postNotification(notice::kUnityAdsPlayOver);
+        if (spin > 0) watchAdvert();
         driver().wait(8.2f);
         const Vec2 rest =
             driver().find(GameHelper::propNamneWithTypeAndNumber("badge", code))->worldPosition();
@@ -36,28 +40,61 @@ TEST_F(FortuneWheelTest, StopsOnEachBadgeThatItPaysAndClosesAfterTheLast) {
         driver().wait(1.6f);
         EXPECT_EQ(IntValueFromString(data().badgeInfo["badgesCount"][badgeKey]), owned + 1) << spin;
     }
-    postNotification(notice::kUnityAdsPlayOver);
+    watchAdvert();
     driver().wait(12);
     EXPECT_EQ(data().getNewAddBadge(), 8);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(driver().first<FortuneWheel>());
 }
 
-TEST_F(FortuneWheelTest, AnAdvertSpinsItOnlyWhenAskedForAndOnlyOnce) {
-    postNotification(notice::kUnityAdsPlayOver);
+// An advert that nobody asked for, or a second one, spins nothing by itself: it pays for the next spin.
+TEST_F(FortuneWheelTest, AnAdvertSpinsItOnlyWhenAskedForAndOnceAndAnyOtherPaysForTheNextSpin) {
+    RecordingActivity& device = activity();
+    watchAdvert();
     driver().wait(10);
-    EXPECT_EQ(data().getNewAddBadge(), 0);
+    EXPECT_EQ(badgesWon(), 0);
 
     driver().tap("go_2");
     driver().wait(10);
+    EXPECT_EQ(badgesWon(), 1) << "the day's free spin";
+    EXPECT_EQ(data().luckyDraw.getPaidSpins(), 1);
+    driver().tap("go_2");
+    driver().wait(10);
+    EXPECT_EQ(badgesWon(), 2);
+    EXPECT_TRUE(device.callsOf("showUnityAds").empty());
+
     driver().tap("button_voide");
     driver().tap("button_voide");
     for (int result = 0; result < 2; ++result) {
-        postNotification(notice::kUnityAdsPlayOver);
+        watchAdvert();
         driver().wait(1);
     }
-    driver().wait(20);
-    EXPECT_EQ(data().getNewAddBadge(), 2);
+    driver().wait(10);
+    EXPECT_EQ(badgesWon(), 3);
+    EXPECT_EQ(data().luckyDraw.getPaidSpins(), 1);
+    EXPECT_TRUE(driver().sees("go_2"));
+}
+
+TEST_F(FortuneWheelTest, AnAdvertSpinOutlivesTheGameDyingWhileTheWheelTurnsAndIsPlayedOnce) {
+    driver().tap("go_2");
+    driver().wait(10);
+    driver().tap("button_voide");
+    watchAdvert();
+    driver().wait(4);
+    driver().first<FortuneWheel>()->removeFromParent();
+    reloadFromDisk();
+    EXPECT_EQ(badgesWon(), 1);
+    EXPECT_EQ(data().luckyDraw.getPaidSpins(), 1);
+
+    present(FortuneWheel::create(data().getBadgeLotteryData()));
+    driver().tap("go_2");
+    driver().wait(10);
+    EXPECT_EQ(badgesWon(), 2);
+    EXPECT_TRUE(driver().sees("button_voide"));
+    driver().first<FortuneWheel>()->removeFromParent();
+    reloadFromDisk();
+    EXPECT_EQ(badgesWon(), 2);
+    EXPECT_EQ(data().luckyDraw.getPaidSpins(), 0);
 }
 
 TEST_F(FortuneWheelTest, OnlyTheFirstSpinOfADayIsFree) {

@@ -1,3 +1,4 @@
+#include "economy/products/PurchaseManager.h"
 #include "features/FeatureTest.h"
 #include "features/lottery/LotteryStartButton.h"
 #include "features/lottery/LuckyDrawBox.h"
@@ -15,12 +16,19 @@ class LotteryPanelTest : public FeatureTest, public LuckyDrawBoxLayerProtocol {
 protected:
     Ref<LuckyDrawBoxLayer> open(LuckBoxType kind, int drawsMade = 0) {
         plainBattle();
+        return reopen(addBox(drawsMade), kind);
+    }
+    static int addBox(int drawsMade) {
         const int code = data().luckyDraw.addGoldenBox({}, 13);
         data().luckyDraw.addGoldenBoxDrawCountAndRound(code, drawsMade, drawsMade);
+        return code;
+    }
+    Ref<LuckyDrawBoxLayer> reopen(int code, LuckBoxType kind) {
         auto panel = present(LuckyDrawBoxLayer::createForGolden(code, kind));
         panel->setDelegate(this);
         return panel;
     }
+    static void watchAdvert() { PurchaseManager::sharedManager().didReceiveProductForAds(4); }
 
     void luckyDrawBoxLayerDidClose(const Dictionary&) override { ++closes_; }
     void clickBuyDiamond() override { ++shopVisits_; }
@@ -115,11 +123,75 @@ TEST_F(LotteryPanelTest, ClosingAnUndrawnBoxAsksFirstAndAPaidDrawWithdrawsTheQue
     driver().wait(1);
     EXPECT_TRUE(driver().sees(text("close_lucky_box_with_no_draw")));
 
-    postNotification(notice::kLuckyBoxPurchased);
+    watchAdvert();
     driver().wait(kStartSeconds);
     EXPECT_FALSE(driver().sees(text("close_lucky_box_with_no_draw")));
     EXPECT_EQ(panel->lottery().history().size(), 1);
     EXPECT_EQ(closes_, 0);
+}
+
+TEST_F(LotteryPanelTest, ADrawPaidForAtTheStoreOutlivesTheGameDyingInItsMiddleAndIsPlayedOnce) {
+    for (const bool savedBeforeDying : {false, true}) {
+        SCOPED_TRACE(savedBeforeDying ? "restarted" : "killed");
+        RecordingActivity& device = activity();
+        plainBattle();
+        data().luckyDraw.cleanRewardInHodler();
+        const int code = addBox(3);  // The fourth start is sold for money.
+        auto panel = reopen(code, LuckBoxType::Gold);
+        ASSERT_TRUE(driver().sees("0.99"));
+        driver().tap("anbg3");
+        const std::size_t sold = device.callsOf("buyProduct").size();
+        PurchaseManager::sharedManager().purchaseFinished(
+            std::get<std::string>(device.callsOf("buyProduct").back().arguments[0]), "trade", "1", "store");
+        driver().wait(3);
+        ASSERT_EQ(panel->lottery().drawRound(), 4) << "the lights run";
+
+        panel->removeFromParent();
+        if (savedBeforeDying) data().saveGameData();
+        reloadFromDisk();
+        EXPECT_EQ(data().luckyDraw.getPaidDraws(code), 1);
+        EXPECT_TRUE(data().luckyDraw.getRewardsInHolder().empty());
+
+        panel = reopen(code, LuckBoxType::Gold);
+        EXPECT_FALSE(driver().sees("0.99"));
+        driver().tap("anbg3");
+        driver().wait(kStartSeconds);
+        EXPECT_EQ(device.callsOf("buyProduct").size(), sold) << "nothing is sold twice";
+        EXPECT_EQ(panel->lottery().history().size(), 1);
+        EXPECT_EQ(data().luckyDraw.getRewardsInHolder().size(), 1u);
+        EXPECT_EQ(panel->lottery().offers().single.kind, CostKind::Money) << "the next start is sold again";
+
+        panel->removeFromParent();
+        reloadFromDisk();
+        EXPECT_EQ(data().luckyDraw.getPaidDraws(code), 0);
+        EXPECT_EQ(data().luckyDraw.getAllReceivedItem(code, true).size(), 1);
+    }
+}
+
+TEST_F(LotteryPanelTest, AnAdvertWatchedWithNoPanelWaitingIsOfferedAsAFreeStartOfTheNextBox) {
+    RecordingActivity& device = activity();
+    open(LuckBoxType::Gold, 1);
+    driver().tap("anbg3");
+    driver().tap("close");
+    driver().wait(1);
+    watchAdvert();
+
+    const auto next = reopen(addBox(0), LuckBoxType::Gold);
+    EXPECT_FALSE(driver().sees("play_ad_button"));
+    EXPECT_TRUE(driver().sees(text("lucky_draw_normal_free")));
+    driver().tap("anbg3");
+    driver().wait(kStartSeconds);
+    EXPECT_EQ(device.callsOf("showUnityAds").size(), 1u);
+    EXPECT_EQ(next->lottery().history().size(), 1);
+    EXPECT_TRUE(driver().sees("play_ad_button"));
+
+    // One that arrives while the panel stands idle is offered at once, and kept.
+    watchAdvert();
+    driver().wait(0.1f);
+    EXPECT_FALSE(driver().sees("play_ad_button"));
+    next->removeFromParent();
+    reloadFromDisk();
+    EXPECT_EQ(data().luckyDraw.getPaidDraws(addBox(0)), 1);
 }
 
 TEST_F(LotteryPanelTest, TheHistoryTurnsWholePagesBySwipeOrArrow) {

@@ -199,6 +199,27 @@ TEST_F(LotteryTest, AReopenedBoxGoesOnWhereItWasLeft) {
     EXPECT_EQ(record().getTodayOpenBoxCount(), 1);
 }
 
+TEST_F(LotteryTest, APaidDrawIsAFreeStartOfAMoneyBoxKeptByTheBoxThatClaimedItAndSpentOnce) {
+    record().addPaidDraw();
+    EXPECT_FALSE(Lottery(code_, LuckBoxType::General).offers().single.prepaid);
+    EXPECT_TRUE(record().claimPaidDraw(code_));
+    EXPECT_FALSE(record().claimPaidDraw(code_));
+
+    const int other = record().addGoldenBox({}, 13);
+    Lottery gold(other, LuckBoxType::Gold);
+    EXPECT_TRUE(gold.offers().single.isAdvert()) << "the draw is the claiming box's";
+    Lottery(code_, LuckBoxType::Gold).close();
+    gold.updateOffers();
+    const LotteryOffer prepaid = gold.offers().single;
+    EXPECT_EQ(prepaid.kind, CostKind::Free);
+    ASSERT_TRUE(prepaid.prepaid) << "a removed box gives it back";
+
+    play(gold, prepaid);
+    EXPECT_TRUE(gold.offers().single.isAdvert());
+    play(gold, gold.offers().single);
+    EXPECT_EQ(record().getPaidDraws(other), 0);
+}
+
 TEST_F(LotteryTest, TheVipStartIsFreeOnce) {
     data().setVipDataWithDic({{"vip_level", "5"}});
     Lottery lottery(code_, LuckBoxType::General);

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/gifts/GiftItem.h"
 #include "drive/Registry.h"
+#include "economy/products/PurchaseManager.h"
 #include "features/lottery/FortuneWheel.h"
 #include "features/lottery/LuckyDrawBoxLayer.h"
 #include "features/lottery/RewardedHistoryLayer.h"
@@ -41,6 +42,15 @@ auto boxAfterTap(LuckBoxType kind, int drawsMade, int vipLevel, std::string_view
         openBox(driver, kind, drawsMade, vipLevel);
         driver.tap(button);
         driver.wait(seconds);
+    };
+}
+
+// A draw or a spin that was paid for while nothing could play it.
+auto paidFor(void (*screen)(Driver&), AdvertPlace place) {
+    return [=](Driver& driver) {
+        screen(driver);
+        PurchaseManager::sharedManager().didReceiveProductForAds(static_cast<int>(place));
+        driver.wait(0.5f);
     };
 }
 
@@ -98,6 +108,9 @@ const Screens kScreens{
     {"lottery-compensation", history(4, true)},
     {"wheel", wheel},
     {"wheel-advert", wheelAfterSpin},
+    {"lottery-gold-prepaid",
+     paidFor([](Driver& driver) { openBox(driver, LuckBoxType::Gold, 3); }, AdvertPlace::Lottery)},
+    {"wheel-prepaid", paidFor(wheelAfterSpin, AdvertPlace::BadgeWheel)},
 };
 
 }  // namespace
