@@ -31,6 +31,10 @@ function(lagoon_drop_sanitizers)
     endforeach()
 endfunction()
 
+# Messages name source files from the checkout's root, whichever checkout compiled them first: ccache hands
+# one checkout's objects to all.
+add_compile_options("-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths are hashed relative to the checkout, so that checkouts share their hits.

@@ -8,6 +8,7 @@ namespace lagoon::host {
 namespace {
 
 constexpr char32_t kFirstPaired = 0x10000;
+constexpr char32_t kReplacement = 0xfffd;
 constexpr jchar kHighSurrogate = 0xd800;
 constexpr jchar kLowSurrogate = 0xdc00;
 constexpr int kSurrogateBits = 10;
@@ -29,6 +30,9 @@ std::string fromJava(JNIEnv* env, jstring text) {
             isSurrogate(units[i + 1], kLowSurrogate)) {
             character = kFirstPaired +
                         ((character & kSurrogateValue) << kSurrogateBits | (units[++i] & kSurrogateValue));
+        } else if (isSurrogate(units[i], kHighSurrogate) || isSurrogate(units[i], kLowSurrogate)) {
+            // Half a pair, as Java leaves when it cuts a text in two, is no character of UTF-8.
+            character = kReplacement;
         }
         characters += character;
     }

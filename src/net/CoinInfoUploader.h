@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "data/InFlightMark.h"
 #include "foundation/Prelude.h"
 

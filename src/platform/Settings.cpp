@@ -39,6 +39,18 @@ std::optional<std::string> modelKey(std::string_view value) {
     return unless(value.size() >= 24, "at least 24 characters long");
 }
 
+// The server and the publisher hold the same text, of this length, or nothing that is signed matches.
+template <std::size_t Length>
+std::optional<std::string> sharedText(std::string_view value) {
+    return unless(value.size() == Length, fmt::format("{} characters long", Length));
+}
+
+std::optional<std::string> analyticsKey(std::string_view value) {
+    const auto isLowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return unless(value.size() == 24 && std::ranges::all_of(value, isLowerHex),
+                  "24 lower-case hexadecimal digits");
+}
+
 std::optional<std::string> archiveKey(std::string_view value) {
     return unless(engine::TextureArchive::parseKey(value).has_value(), "32 hexadecimal digits");
 }
@@ -53,11 +65,11 @@ struct Setting {
 // The secrets here are placeholders: a publisher sets the ones that its servers have.
 constexpr Setting kSettings[] = {
     {"server_url", &Settings::serverUrl, "", rootAddress},
-    {"application_secret", &Settings::applicationSecret, "change-me-secret"},
+    {"application_secret", &Settings::applicationSecret, "change-me-secret", sharedText<16>},
     {"model_key", &Settings::modelKey, LAGOON_MODEL_KEY, modelKey},
     {"archive_key", &Settings::archiveKey, LAGOON_ARCHIVE_KEY, archiveKey},
-    {"analytics_key", &Settings::analyticsKey, "000000000000000000000000"},
-    {"parameter_salt", &Settings::parameterSalt, "change-me-salts"},
+    {"analytics_key", &Settings::analyticsKey, "000000000000000000000000", analyticsKey},
+    {"parameter_salt", &Settings::parameterSalt, "change-me-salts", sharedText<15>},
     {"portal_url", &Settings::portalUrl, "", address},
     {"invitation_url", &Settings::invitationUrl, "", address},
     {"ios_jump_id", &Settings::iosJumpId, ""},

@@ -143,6 +143,29 @@ TEST_F(ShopTest, ABundleIsChargedOnceAndCreditedForEveryUnit) {
     EXPECT_EQ(stockOf(301), 4 + 6);
 }
 
+TEST_F(ShopTest, ADiscountGoodShowsTheServersOwnDescriptionAndAPriceWithoutABlank) {
+    constexpr std::string_view kGood = R"({"gid": "8", "name_en": "Pack", "price": "40", "pay_type": "jewel",
+        "desc": "甲", "desc_en": "A", "content": [{"name": "301", "num": "1"}]})";
+    openShop("diamond");
+    data().storeInfo.set("disData", JsonParser::infoFromString(formatText(R"({"list": [%s]})", kGood)));
+    const auto dialogLines = [this] {
+        std::vector<std::string> lines;
+        for (const Ref<Label>& label : driver().all<Label>()) lines.push_back(label->text());
+        return lines;
+    };
+    const std::string price = text("diamondToProp_price");
+    shop().clickDisMenu(0);
+    EXPECT_THAT(dialogLines(), testing::AllOf(Contains(testing::EndsWith("甲")),
+                                              testing::Not(Contains(testing::EndsWith("A"))),
+                                              Contains(price + "40" + text("diam"))));
+    press("achievement_close");
+
+    receiveTimedGoods(kGood);
+    press("shuang");
+    EXPECT_THAT(dialogLines(),
+                testing::AllOf(Contains(testing::EndsWith("A")), Contains(price + "40 " + text("diam"))));
+}
+
 TEST_F(ShopTest, PicturesFindTheirGoodsAndStayInThePlayersFolder) {
     openShop("diamond");
     const std::string folder = Files::writableDirectory() + "inner/";

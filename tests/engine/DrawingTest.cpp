@@ -17,9 +17,10 @@ protected:
     Drawing() { writePicture("halves.png", 40, 20, kRed, kBlue); }
 
     // A sheet of one frame: the blue half of the picture, trimmed out of a source 30 points wide.
-    void writeSheet() {
+    void writeSheet(const std::string& name = "sheet", const std::string& frameName = "blue.png") {
         const Image image = *ImageFile::decode(*Files::read("halves.png"));
-        Files::write(Files::writableDirectory() + "sheet.pvr.ccz", TextureArchive::pack(image, {0, 0, 7, 0}));
+        Files::write(Files::writableDirectory() + name + ".pvr.ccz",
+                     TextureArchive::pack(image, {0, 0, 7, 0}));
         Textures::setArchiveKeyPart(2, 7);
         std::string frame;
         for (const auto& [key, pixels] : {std::pair{"x", 20},
@@ -32,9 +33,9 @@ protected:
                                           {"sourceHeight", 20}}) {
             frame += formatText("<key>%s</key><integer>%d</integer>", key, pixels);
         }
-        Files::write(Files::writableDirectory() + "sheet.plist",
-                     "<plist><dict><key>texture</key><string>sheet.pvr.ccz</string><key>frames</key><dict>"
-                     "<key>blue.png</key><dict>" +
+        Files::write(Files::writableDirectory() + name + ".plist",
+                     "<plist><dict><key>texture</key><string>" + name +
+                         ".pvr.ccz</string><key>frames</key><dict><key>" + frameName + "</key><dict>" +
                          frame + "</dict></dict></dict></plist>");
     }
 
@@ -116,6 +117,34 @@ TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceUnderFlipsAndRectanglesAndOutlivesItsS
     EXPECT_EQ(colorAt({18, 5}), kBlue);
     sprite->setTextureRect({15, 0, 0, 10});
     EXPECT_EQ(colorAt({15, 5}), kBlack);
+}
+
+// Sheets loaded together have their archives decoded side by side; that must come to the same as loading
+// each alone, a damaged archive and a sheet named twice included.
+TEST_F(Drawing, SheetsLoadedTogetherComeOutAsEachAlone) {
+    Textures::setPreloading(true);
+    writeSheet();
+    writeSheet("other", "other.png");
+    writeSheet("torn", "torn.png");
+    std::string damaged = *Files::read(Files::writableDirectory() + "torn.pvr.ccz");
+    damaged.back() ^= 1;
+    Files::write(Files::writableDirectory() + "torn.pvr.ccz", damaged);
+    const std::vector<std::string> sheets{"sheet.plist", "other.plist", "torn.plist", "sheet.plist"};
+
+    SpriteFrames::loadSheets(sheets);
+    const std::size_t problemsTogether = Log::takeProblems().size();
+    scene->addChild(Sprite::create("blue.png"), {15, 5});
+    scene->addChild(Sprite::create("other.png"), {15, 25});
+    EXPECT_THAT((std::array{colorAt({25, 5}), colorAt({25, 25})}), testing::ElementsAre(kBlue, kBlue));
+    EXPECT_EQ(SpriteFrames::find("torn.png"), nullptr);
+
+    for (const char* name : {"sheet", "other", "torn"}) {
+        SpriteFrames::dropSheet(std::string(name) + ".plist");
+        Textures::drop(std::string(name) + ".pvr.ccz");
+    }
+    for (const std::string& name : sheets) SpriteFrames::loadSheet(name);
+    EXPECT_GT(problemsTogether, 0u);
+    EXPECT_EQ(problemsTogether, Log::takeProblems().size());
 }
 
 TEST_F(Drawing, MissingAndDamagedPicturesAreReportedAndDrawNothing) {
@@ -230,6 +259,22 @@ TEST_F(Drawing, SpritesThatShareTextureShaderAndBlendAreOneCall) {
         std::make_shared<Shader>("void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }"));
     EXPECT_EQ(colorAt({170, 5}), kGreen);
     EXPECT_EQ(Renderer::shared().drawCalls(), 2);
+}
+
+// A quad may join an earlier call of its kind only past calls that it does not overlap: the picture stays as
+// drawn in order.
+TEST_F(Drawing, AQuadJoinsAnEarlierCallOnlyWhenNothingBetweenOverlapsIt) {
+    scene->addChild(Sprite::create("halves.png"), {20, 50});
+    const Ref<Sprite> between = scene->addChild(box({10, 10}), {60, 45});
+    scene->addChild(Sprite::create("halves.png"), {100, 50});
+    EXPECT_THAT((std::array{colorAt({15, 50}), colorAt({65, 50}), colorAt({97, 50}), colorAt({103, 50})}),
+                testing::ElementsAre(kRed, kWhite, kRed, kBlue));
+    EXPECT_EQ(Renderer::shared().drawCalls(), 2);
+
+    between->setPosition({95, 45});
+    EXPECT_THAT((std::array{colorAt({92, 50}), colorAt({97, 50}), colorAt({103, 50})}),
+                testing::ElementsAre(kRed, kRed, kBlue));
+    EXPECT_EQ(Renderer::shared().drawCalls(), 3);
 }
 
 TEST_F(Drawing, FreeParticlesStayBehindAndAFinishedSystemRemovesItself) {

@@ -40,6 +40,47 @@ TEST_F(SceneGraph, AChildIsPlacedFromItsParentsCornerAndTurnsClockwise) {
     EXPECT_EQ(parent->contentSize(), Size(20, 10));
 }
 
+// World transforms are kept between changes; whatever changes above a node, it must stand where a node never
+// asked before stands.
+TEST_F(SceneGraph, AWorldTransformFollowsEveryChangeAboveIt) {
+    const Ref<Node> elsewhere = scene->addChild(make<Node>(), {30, 40});
+    const std::vector<std::pair<std::string_view, std::function<void(Node&)>>> changes{
+        {"position",
+         [](Node& node) {
+             node.setPosition({5, 6});
+         }},
+        {"x", [](Node& node) { node.setPositionX(9); }},
+        {"y", [](Node& node) { node.setPositionY(9); }},
+        {"rotation", [](Node& node) { node.setRotation(30); }},
+        {"scale", [](Node& node) { node.setScale(2); }},
+        {"scale x", [](Node& node) { node.setScaleX(3); }},
+        {"scale y", [](Node& node) { node.setScaleY(3); }},
+        {"shrink", [](Node& node) { node.shrinkToFit(5); }},
+        {"anchor",
+         [](Node& node) {
+             node.setAnchor({1, 1});
+         }},
+        {"size",
+         [](Node& node) {
+             node.setContentSize({40, 4});
+         }},
+        {"by corner", [](Node& node) { node.setPlacedByCorner(true); }},
+        {"parent", [&](Node& node) { elsewhere->addChild(node.shared_from_this()); }},
+    };
+    const auto leafOf = [&](const std::function<void(Node&)>& change, bool askedBefore) {
+        const Ref<Node> top = scene->addChild(make<Node>(), {10, 20});
+        const Ref<Node> middle = top->addChild(Sprite::create(Size{20, 10}), {4, 2});
+        middle->setAnchor({0.5f, 0.5f});
+        const Ref<Node> leaf = middle->addChild(make<Node>(), {1, 1});
+        if (askedBefore) leaf->toWorld();
+        change(*middle);
+        return leaf->toWorld({7, 3});
+    };
+    for (const auto& [what, change] : changes) {
+        EXPECT_THAT(leafOf(change, true), IsNear(leafOf(change, false))) << what;
+    }
+}
+
 TEST_F(SceneGraph, LayersArePlacedByTheirCornerButScaleAboutTheirAnchor) {
     const Ref<Layer> layer = scene->addChild(make<Layer>(), {10, 0});
     EXPECT_THAT(layer->toWorld({}), IsNear(Vec2{10, 0}));

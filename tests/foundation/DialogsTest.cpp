@@ -40,6 +40,14 @@ TEST_F(DialogTest, TheStepperShowsWhatItsOwnerAnswersAndBothButtonsConfirm) {
     driver().tap("public_minus");
     EXPECT_EQ(count, 9);
 
+    // The second button's plate is stretched between ends of half the plain plate's width less 19.
+    const float end = Sprite::create("use_bg.png")->width() / 2 - 19;
+    const auto plates = driver().all<NineSlice>();
+    const auto plate = std::ranges::find(plates, "publicuse_bg.png", &NineSlice::pictureName);
+    ASSERT_NE(plate, plates.end());
+    EXPECT_EQ((*plate)->insets().left, end);
+    EXPECT_EQ((*plate)->insets().right, end);
+
     for (const char* button : {"buydia", "buy_use", "achievement_close"}) driver().tap(button);
     EXPECT_EQ(log, "8 9 close ");
 }
@@ -90,6 +98,16 @@ TEST_F(DialogTest, ACardPromptsButtonsCarryTheCardsCode) {
     driver().tap("prompt_close");
     driver().tap("use_anbg3");
     EXPECT_EQ(log, "206 1206 ");
+}
+
+TEST_F(DialogTest, APromptsCloseButtonHangsOffTheFramesTopRightCorner) {
+    emptyStage().addChild(Builder::buildPrompt({284, 160}, "A tip", 260, note("close"), ""));
+    const Vec2 corner = driver().find("prompt_3")->worldBoundingBox().at(1, 1);
+    const Vec2 button = driver().find("prompt_close")->worldBoundingBox().center();
+    EXPECT_NEAR(button.x, corner.x + 15, 0.01f);
+    EXPECT_NEAR(button.y, corner.y + 5, 0.01f);
+    driver().tap("prompt_close");
+    EXPECT_EQ(log, "close ");
 }
 
 TEST_F(DialogTest, ABubbleCallsBackOnceWhenItHasGone) {

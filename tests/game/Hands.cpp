@@ -75,8 +75,8 @@ Ref<Node> Hands::foremostOf(const std::array<const char*, N>& names) const {
 
 bool Hands::closeEverything(int tries) {
     // What follows a board may take a few seconds to open.
-    int quiet = 0;
-    for (int answered = 0; answered < tries && quiet < 6;) {
+    for (int answered = 0, quiet = 0, steps = 0; answered < tries && quiet < 6 && steps < 10 * tries;
+         ++steps) {
         if (answerOne()) {
             ++answered;
             quiet = 0;
@@ -84,6 +84,8 @@ bool Hands::closeEverything(int tries) {
             ++quiet;
             driver_.wait(1);
         }
+        // Something that opened just as the quiet ran out is answered too.
+        if (quiet == 6 && somethingIsOpen()) quiet = 0;
     }
     if (!somethingIsOpen()) return true;
     // What stayed open, for whoever reads the failure.

@@ -54,7 +54,7 @@ TEST_P(MonkeyTest, PlaysWithoutDebtAndLeavesABattleThatCanBePlayedAgain) {
     driver().waitUntil(
         "a catch",
         [&] {
-            hands().fire();
+            if (!hands().answerOne()) hands().fire();
             return driver().probe("caught") > caught;
         },
         120);

@@ -81,8 +81,9 @@ TEST_P(AFailingServer, NeitherStopsTheGameNorLosesARecord) {
     EXPECT_GT(driver().probe("caught"), caught) << "the battle stopped";
     EXPECT_TRUE(data.coinInfo.hasRecordsToUpload()) << "a record went without the server taking it";
 
-    const std::size_t failed = GetParam().takes ? 0 : server.requests("coin_info.php").size();
+    // Counted once the server is well: what came before had the failing answer.
     server.forgetAnswers();
+    const std::size_t failed = GetParam().takes ? 0 : server.requests("coin_info.php").size();
     fish(120);
     EXPECT_TRUE(queuesAreEmpty());
     const std::multiset<std::string> taken = coinRecordsTaken(failed);

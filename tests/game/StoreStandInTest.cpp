@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "economy/products/PurchaseManager.h"
 #include "platform/Settings.h"
 #include "support/GameTest.h"
@@ -24,6 +27,16 @@ TEST_F(StoreStandIn, EveryPolicyAnswersLaterAndOnlyApprovalPays) {
         EXPECT_FALSE(Director::shared().isPaused()) << policy;
         EXPECT_EQ(game.probe("coins"), kStartingCoins + paid) << policy;
     }
+}
+
+TEST_F(StoreStandIn, ApprovalIsOnlyTheDriversDefault) {
+    const std::filesystem::path folder = testing::TempDir() + "store-policy";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "settings.json") << R"({"store": "cancel"})";
+    options.dataDirectory = folder.string();
+    driver();
+    EXPECT_EQ(platform::Settings::current().store, "cancel");
 }
 
 TEST_F(StoreStandIn, TheSheetTakesEveryTouchAndAsksAboutOneRequestAtATime) {

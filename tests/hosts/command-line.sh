@@ -19,6 +19,12 @@ mkdir "$work/bin" && cp "$game" "$work/bin"
 refuses 'resources are missing' "$work/bin/lagoon-voyager" --data-dir "$data"
 refuses '-:2: expect nodes < 0: the expectation failed' "$drive" - <<<$'wait 0.1\nexpect nodes < 0'
 refuses '-:1: dance: there is no command' "$drive" - <<<'dance'
+refuses '-:1: set coins 5 6: the command takes at most 2 words, not 3' "$drive" - <<<'set coins 5 6'
+# A time that would never end, or wrap around to none, is a bad command.
+for length in -3 1e9; do
+    refuses "-:1: monkey $length: \"$length\" is no length of time" timeout 60 "$drive" - <<<"monkey $length"
+    refuses "-:1: wait $length: \"$length\" is no length of time" timeout 60 "$drive" - <<<"wait $length"
+done
 
 # From an installation, with no build folder in reach.
 cmake --install "$build" --prefix "$work/prefix" >/dev/null

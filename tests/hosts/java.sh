@@ -3,7 +3,8 @@
 source "$(dirname "$0")/common.sh"
 
 mkdir "$data"
-echo '{"game_about_content": "礁湖🐟", "钥匙🔑": "海"}' >"$data/online-parameters.json"
+# The last key is the replacement character.
+echo '{"game_about_content": "礁湖🐟", "钥匙🔑": "海", "�": "替"}' >"$data/online-parameters.json"
 javac -encoding UTF-8 -d "$work" "$here"/java/com/tolvak/varne2015/*.java
 java -ea -Xcheck:jni -cp "$work" -Djava.library.path="$build/lib" com.tolvak.varne2015.LagoonVoyager \
     "$data" $first_map $close_gift $shop $buy_diamonds | tee "$work/said"

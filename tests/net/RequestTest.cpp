@@ -105,6 +105,15 @@ TEST_F(Requests, EachFormOfCallArrivesAsTheServerExpectsIt) {
     EXPECT_EQ(replies.size(), std::size(calls));
 }
 
+TEST_F(Requests, ANewUserIsNamedByTheDeviceNeverByTheSavesKey) {
+    http.createVarneNewUser(keep);
+    settle();
+    const std::vector<LoopbackServer::Request> sent = server.requests("request_code.php");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params.at("uuid"), data.getDeviceUniqueID());
+    EXPECT_NE(sent[0].params.at("uuid"), identity.getUniqueID());
+}
+
 TEST_F(Requests, AskingAboutNoFriendsSendsNothing) {
     http.getfetionFriendsInfo({}, keep);
     http.updatefetionFirendsInfo({}, keep);

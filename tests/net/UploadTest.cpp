@@ -155,8 +155,9 @@ TEST_F(Uploads, ARecordOnItsWayToASlowServerIsNotSentAgain) {
     driver().wait(6);
     coins.checkBeforeUploadGameInfo();
     play(6);
+    // Each once; the two were on their way together, so either may have arrived first.
     EXPECT_THAT(queries("coin_info.php"),
-                ElementsAre(testing::HasSubstr("&id=1&"), testing::HasSubstr("&id=2&")));
+                testing::UnorderedElementsAre(testing::HasSubstr("&id=1&"), testing::HasSubstr("&id=2&")));
     EXPECT_FALSE(data.coinInfo.hasRecordsToUpload());
 }
 

@@ -14,11 +14,17 @@ using Platform = GameTest;
 
 TEST_F(Platform, ABadSettingIsRefusedByNameWithoutQuotingItsValue) {
     platform::Settings settings;
-    for (const char* assignment : {"colour=hush", "store=hush", "archive_key=hush", "model_key=hush",
-                                   "server_url=file:///hush/", "server_url=https://hush", "hush"}) {
+    for (const char* assignment :
+         {"colour=hush", "store=hush", "archive_key=hush", "model_key=hush", "server_url=file:///hush/",
+          "server_url=https://hush", "application_secret=hush", "parameter_salt=hush",
+          "analytics_key=hushhushhushhushhushhush", "hush"}) {
         EXPECT_THAT(settings.assign(assignment), testing::Optional(Not(HasSubstr("hush")))) << assignment;
     }
     EXPECT_EQ(settings.serverUrl, "");
+    for (const char* assignment : {"application_secret=0123456789abcdef", "parameter_salt=0123456789abcde",
+                                   "analytics_key=0123456789abcdef01234567"}) {
+        EXPECT_EQ(settings.assign(assignment), std::nullopt) << assignment;
+    }
     EXPECT_EQ(settings.assign("server_url=https://example.test/?a=b/"), std::nullopt);
     EXPECT_EQ(settings.serverUrl, "https://example.test/?a=b/");
 }

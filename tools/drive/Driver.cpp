@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/ImageFile.h"
 #include "engine/render/Window.h"
+#include "platform/Settings.h"
 
 namespace lagoon {
 namespace {
@@ -68,8 +69,9 @@ Driver::Driver(const DriverOptions& options)
     const std::string& folder =
         options.dataDirectory.empty() ? device_->temporary.emplace().path() : options.dataDirectory;
 
-    std::vector<std::string> settings{"store=approve",
-                                      options.language == Language::Chinese ? "language=zh" : "language=en"};
+    // Only a default: the folder's settings.json and --set may say otherwise.
+    platform::Settings::current().store = "approve";
+    std::vector<std::string> settings{options.language == Language::Chinese ? "language=zh" : "language=en"};
     settings.insert(settings.end(), options.settings.begin(), options.settings.end());
     if (const auto error = host::prepare(host::programPath(), folder, settings)) throw DriveError(*error);
 
@@ -106,7 +108,7 @@ double Driver::probe(std::string_view key) {
 void Driver::step() {
     now_ += Director::shared().frameInterval();
     device_->activity.store().update();
-    Director::shared().runFrame(/*rasterise=*/false);
+    Director::shared().runFrame(rasterising_);
 }
 
 void Driver::wait(float seconds) {

@@ -31,7 +31,8 @@ struct DriverOptions {
 };
 
 /// Plays the real game without a window. Game time drives the clock and runs as fast as it can, with
-/// everything but the rasterising done each frame. There is one in a process, as there is one game.
+/// everything but the rasterising done each frame, unless that is asked for too. There is one in a process,
+/// as there is one game.
 class Driver {
 public:
     /// Prepares the engine, the folders and the device. Nothing of the game runs before `launch`.
@@ -46,6 +47,8 @@ public:
 
     void step();
     void wait(float seconds);
+    /// Whether each frame is also rasterised, as in a window; off at first.
+    void setRasterising(bool rasterising) { rasterising_ = rasterising; }
     /// Plays on until the condition holds; throws, naming `what`, if it does not in time.
     void waitUntil(std::string_view what, const std::function<bool()>& condition, float atMostSeconds = 30);
     /// Waits, in real time and without advancing the game, until every request has been answered.
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<Device> device_;
     double now_;
     bool launched_ = false;
+    bool rasterising_ = false;
 };
 
 }  // namespace lagoon

@@ -13,6 +13,8 @@ namespace {
 using Words = std::vector<std::string>;
 
 constexpr float kPatienceSeconds = 30;
+// Longer than any game wants, and its frames still count in an int.
+constexpr double kLongestSeconds = 1e6;
 
 std::optional<double> numberIn(std::string_view word) {
     if (word.starts_with('+')) word.remove_prefix(1);
@@ -33,7 +35,14 @@ double numberAt(const Words& words, std::size_t index) {
     return *number;
 }
 
-float secondsAt(const Words& words, std::size_t index) { return static_cast<float>(numberAt(words, index)); }
+float secondsAt(const Words& words, std::size_t index) {
+    const double seconds = numberAt(words, index);
+    if (seconds < 0 || seconds > kLongestSeconds) {
+        throw DriveError(
+            formatText("\"%s\" is no length of time from 0 to %g s", words[index], kLongestSeconds));
+    }
+    return static_cast<float>(seconds);
+}
 
 Vec2 pointAt(const Words& words, std::size_t index) {
     return Director::shared().frameToWorld({numberAt(words, index), numberAt(words, index + 1)});
@@ -97,30 +106,44 @@ void gone(Driver& driver, const Words& words) {
     driver.waitUntil("the end of " + name, [&] { return !driver.sees(name); });
 }
 
+using Command = Commands::Table::mapped_type;
+
+// A command of so many words refuses more: they are a slip in the script that would pass unseen.
+Command taking(std::size_t count, Command command) {
+    return [count, command = std::move(command)](Driver& driver, const Words& words) {
+        if (words.size() > count) {
+            throw DriveError(formatText("the command takes at most %d words, not %d", count, words.size()));
+        }
+        command(driver, words);
+    };
+}
+
 const Commands kCommands{
-    {"launch", [](Driver& driver, const Words&) { driver.launch(); }},
-    {"screen", [](Driver& driver, const Words& words) { driver.showScreen(wordAt(words, 0)); }},
-    {"wait", [](Driver& driver, const Words& words) { driver.wait(secondsAt(words, 0)); }},
-    {"clock", [](Driver& driver, const Words& words) { driver.jumpClock(numberAt(words, 0)); }},
+    {"launch", taking(0, [](Driver& driver, const Words&) { driver.launch(); })},
+    {"screen", taking(1, [](Driver& driver, const Words& words) { driver.showScreen(wordAt(words, 0)); })},
+    {"wait", taking(1, [](Driver& driver, const Words& words) { driver.wait(secondsAt(words, 0)); })},
+    {"clock", taking(1, [](Driver& driver, const Words& words) { driver.jumpClock(numberAt(words, 0)); })},
     {"tap", tap},
-    {"down", [](Driver& driver, const Words& words) { driver.touchDown(pointAt(words, 0)); }},
-    {"move", [](Driver& driver, const Words& words) { driver.touchMove(pointAt(words, 0)); }},
-    {"up", [](Driver& driver, const Words& words) { driver.touchUp(pointAt(words, 0)); }},
-    {"drag", [](Driver& driver, const Words& words) { driver.drag(pointAt(words, 0), pointAt(words, 2)); }},
-    {"tilt",
-     [](Driver&, const Words& words) {
-         Accelerometer::setReading({numberAt(words, 0), numberAt(words, 1)});
-     }},
+    {"down", taking(2, [](Driver& driver, const Words& words) { driver.touchDown(pointAt(words, 0)); })},
+    {"move", taking(2, [](Driver& driver, const Words& words) { driver.touchMove(pointAt(words, 0)); })},
+    {"up", taking(2, [](Driver& driver, const Words& words) { driver.touchUp(pointAt(words, 0)); })},
+    {"drag", taking(4, [](Driver& driver,
+                          const Words& words) { driver.drag(pointAt(words, 0), pointAt(words, 2)); })},
+    {"tilt", taking(2,
+                    [](Driver&, const Words& words) {
+                        Accelerometer::setReading({numberAt(words, 0), numberAt(words, 1)});
+                    })},
     {"type", type},
-    {"set", set},
+    {"set", taking(2, set)},
     {"shot", [](Driver& driver, const Words& words) { driver.shot(textOf(words)); }},
-    {"print",
-     [](Driver& driver, const Words& words) { std::puts(reading(driver, wordAt(words, 0)).c_str()); }},
-    {"expect", expect},
-    {"until", until},
+    {"print", taking(1, [](Driver& driver,
+                           const Words& words) { std::puts(reading(driver, wordAt(words, 0)).c_str()); })},
+    {"expect", taking(3, expect)},
+    {"until", taking(4, until)},
     {"see", see},
     {"gone", gone},
-    {"monkey", [](Driver& driver, const Words& words) { Monkey(driver).play(secondsAt(words, 0)); }},
+    {"monkey",
+     taking(1, [](Driver& driver, const Words& words) { Monkey(driver).play(secondsAt(words, 0)); })},
 };
 
 const Probes kProbes{

@@ -157,7 +157,7 @@ private:
     void addTimedCell(Row row, int index, const TimedGood& good);
     void request(const TimedGood& good, std::string_view notification);
     void addGoodsIcon(const std::string& path);
-    void openTimedOrder(const TimedGood& good, std::function<void(bool)> confirm);
+    void openTimedOrder(const TimedGood& good, const OrderTexts& texts, std::function<void(bool)> confirm);
     void clickTimerMenu(const TimedGood& good);
     void clickChangeTimerMenu(const TimedGood& good, bool useNow);
     void clickChangedisMenu(const TimedGood& good);

@@ -1,10 +1,14 @@
 #include "data/DataManager.h"
 #include "economy/shop/PropShopLayer.h"
 #include "economy/shop/TimedGood.h"
+#include "economy/ui/PanelParts.h"
 #include "foundation/text/ValueText.h"
 #include "platform/Analytics.h"
 
 namespace lagoon {
+
+using namespace panel;
+
 namespace {
 
 constexpr int kReportedCoinPrice = 10;
@@ -20,15 +24,17 @@ bool isOnlyKept(int code) {
 
 }  // namespace
 
-void PropShopLayer::openTimedOrder(const TimedGood& good, std::function<void(bool)> confirm) {
+void PropShopLayer::openTimedOrder(const TimedGood& good, const OrderTexts& texts,
+                                   std::function<void(bool)> confirm) {
     const int first = good.content.empty() ? 0 : good.content.front().code;
     if (!beginOrder(first, good.price)) return;
     const bool canUse = good.content.size() == 1 && !isOnlyKept(first) && !conflictsNow(first);
-    showOrder({good.name, good.description, good.priceLine()}, 0, canUse, std::move(confirm));
+    showOrder(texts, 0, canUse, std::move(confirm));
 }
 
 void PropShopLayer::clickTimerMenu(const TimedGood& good) {
-    openTimedOrder(good, [this, good](bool useNow) { clickChangeTimerMenu(good, useNow); });
+    openTimedOrder(good, {good.name, good.description, good.priceLine()},
+                   [this, good](bool useNow) { clickChangeTimerMenu(good, useNow); });
 }
 
 void PropShopLayer::clickChangeTimerMenu(const TimedGood& good, bool useNow) {
@@ -49,10 +55,14 @@ void PropShopLayer::clickChangeTimerMenu(const TimedGood& good, bool useNow) {
     }
 }
 
+// The discount goods keep the server's first description in every language, and no blank before the unit.
 void PropShopLayer::clickDisMenu(int index) {
-    const std::vector<TimedGood> goods = storedGoods(Row::Discount);
-    if (index < 0 || index >= std::ssize(goods)) return;
-    openTimedOrder(goods[index], [this, good = goods[index]](bool) { clickChangedisMenu(good); });
+    const Array stored = data().storeInfo["disData"]["list"].array();
+    if (index < 0 || index >= std::ssize(stored)) return;
+    const TimedGood good = TimedGood::from(stored[index]);
+    const std::string unit = good.shownInDiamonds ? text("diam") : byLanguage("RMB", "$");
+    openTimedOrder(good, {good.name, stored[index]["desc"].text(), formatText("%d%s", good.price, unit)},
+                   [this, good](bool) { clickChangedisMenu(good); });
 }
 
 void PropShopLayer::clickChangedisMenu(const TimedGood& good) {

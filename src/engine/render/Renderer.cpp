@@ -19,6 +19,7 @@ namespace {
 constexpr std::size_t kQuadsPerCall = 8192;
 constexpr std::size_t kVerticesPerQuad = 4;
 constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+constexpr std::size_t kBatchesLookedBack = 16;
 
 constexpr const char* kPlainSource =
     "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
@@ -60,6 +61,12 @@ std::uint32_t packPremultiplied(const Tint& tint, bool addsLight) {
 
 const void* bufferOffset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
 
+Rect united(const Rect& one, const Rect& other) {
+    const Vec2 low{std::min(one.minX(), other.minX()), std::min(one.minY(), other.minY())};
+    const Vec2 high{std::max(one.maxX(), other.maxX()), std::max(one.maxY(), other.maxY())};
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
 GLint wholePixel(float value) { return static_cast<GLint>(std::lround(value)); }
 
 }  // namespace
@@ -100,15 +107,12 @@ void Renderer::drawTexture(const Ref<Texture>& texture, const Rect& pixels, cons
         paint.blend == kAdditiveBlend && shader == plainShader_ && target_.framebuffer == 0;
     const Blend blend = addsLight ? Blend{} : paint.blend;
     if (color.alpha <= 0 && blend == Blend{} && !paint.shader) return;
-    if (!transform.apply(target).intersects(clip_)) return;
+    const Rect bounds = transform.apply(target);
+    if (!bounds.intersects(clip_)) return;
 
-    const bool full = vertices_.size() == kQuadsPerCall * kVerticesPerQuad;
-    if (full || texture != texture_ || shader != shader_ || blend != blend_) {
-        flush();
-        texture_ = texture;
-        shader_ = shader;
-        blend_ = blend;
-    }
+    if (vertices_.size() == kQuadsPerCall * kVerticesPerQuad) flush();
+    quadBatches_.push_back(
+        static_cast<std::uint32_t>(&batchFor(texture, shader, blend, bounds) - batches_.data()));
 
     const Vec2 corner = transform.apply(target.origin);
     const Vec2 across = transform.xAxis * target.size.width;
@@ -212,7 +216,6 @@ void Renderer::render(const Target& target, const std::function<void()>& draw) {
     if (target.rasterise) beginPass();
     draw();
     flush();
-    texture_ = nullptr;
 }
 
 void Renderer::beginPass() {
@@ -256,23 +259,66 @@ void Renderer::makeBuffers() {
     context_ = Context::number();
 }
 
+Renderer::Batch& Renderer::batchFor(const Ref<Texture>& texture, const Ref<Shader>& shader, Blend blend,
+                                    const Rect& bounds) {
+    const auto joins = [&](Batch& batch) -> Batch& {
+        batch.bounds = batch.quads == 0 ? bounds : united(batch.bounds, bounds);
+        ++batch.quads;
+        return batch;
+    };
+    // Back through the batches since the last flush, as long as none of them is drawn over by this quad. A
+    // few steps find nearly all the joins there are, and keep the search cheap.
+    const std::size_t nearest =
+        batches_.size() > kBatchesLookedBack ? batches_.size() - kBatchesLookedBack : 0;
+    for (std::size_t index = batches_.size(); index-- > nearest;) {
+        Batch& batch = batches_[index];
+        if (batch.texture == texture && batch.shader == shader && batch.blend == blend) return joins(batch);
+        if (batch.bounds.intersects(bounds)) break;
+    }
+    return joins(batches_.emplace_back(Batch{texture, shader, blend}));
+}
+
 void Renderer::flush() {
-    if (vertices_.empty()) return;
-    ++drawCalls_;
+    if (batches_.empty()) return;
+    drawCalls_ += static_cast<int>(batches_.size());
     if (target_.rasterise) submit();
     vertices_.clear();
+    quadBatches_.clear();
+    batches_.clear();
 }
 
 void Renderer::submit() {
+    const std::vector<Vertex>& upload = batches_.size() == 1 ? vertices_ : sortedByBatch();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(upload) * GLsizeiptr{sizeof(Vertex)}, upload.data(),
+                 GL_STREAM_DRAW);
+
     const Rect& world = target_.world;
     const glm::mat4 projection = glm::ortho(world.minX(), world.maxX(), world.minY(), world.maxY());
-    glUniformMatrix4fv(shader_->use(), 1, GL_FALSE, &projection[0][0]);
-    texture_->bind();
-    glBlendFunc(glFactor(blend_.source), glFactor(blend_.destination));
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * GLsizeiptr{sizeof(Vertex)}, vertices_.data(),
-                 GL_STREAM_DRAW);
-    const std::size_t indexCount = vertices_.size() / kVerticesPerQuad * kQuadIndices.size();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, nullptr);
+    for (const Batch& batch : batches_) {
+        glUniformMatrix4fv(batch.shader->use(), 1, GL_FALSE, &projection[0][0]);
+        batch.texture->bind();
+        glBlendFunc(glFactor(batch.blend.source), glFactor(batch.blend.destination));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * kQuadIndices.size()),
+                       GL_UNSIGNED_SHORT,
+                       bufferOffset(batch.first * kQuadIndices.size() * sizeof(std::uint16_t)));
+    }
+}
+
+const std::vector<Renderer::Vertex>& Renderer::sortedByBatch() {
+    std::size_t first = 0;
+    for (Batch& batch : batches_) {
+        batch.first = first;
+        first += batch.quads;
+    }
+    sorted_.resize(vertices_.size());
+    for (std::size_t quad = 0; quad < quadBatches_.size(); ++quad) {
+        Batch& batch = batches_[quadBatches_[quad]];
+        const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(quad * kVerticesPerQuad);
+        const auto to =
+            sorted_.begin() + static_cast<std::ptrdiff_t>((batch.first + batch.sent++) * kVerticesPerQuad);
+        std::copy_n(from, kVerticesPerQuad, to);
+    }
+    return sorted_;
 }
 
 Image Renderer::readPixels(const Rect& pixels) {

@@ -40,7 +40,9 @@ struct Paint {
 };
 
 /// What a node draws with. Everything becomes textured quads, and consecutive quads that share texture,
-/// shader and blend go to the graphics card as one call; no caller needs to think about it.
+/// shader and blend go to the graphics card as one call; no caller needs to think about it. A quad also joins
+/// an earlier call of its kind when nothing drawn since then overlaps it, as it then makes the same picture:
+/// a row of buttons, each a picture and a caption, is two calls and not two for each button.
 class Renderer {
 public:
     static Renderer& shared();
@@ -101,12 +103,28 @@ private:
         Vec2 texCoord;
         std::uint32_t color;
     };
+    /// Quads of one kind, to be drawn in one call.
+    struct Batch {
+        Ref<Texture> texture;
+        Ref<Shader> shader;
+        Blend blend;
+        /// Of all its quads, in the world.
+        Rect bounds;
+        std::size_t quads = 0;
+        /// Its first quad among those sent, and how many of its quads have been put in their place.
+        std::size_t first = 0;
+        std::size_t sent = 0;
+    };
 
     Renderer();
     void beginPass();
     void makeBuffers();
+    /// The batch that a quad of this kind covering `bounds` joins, made if need be.
+    Batch& batchFor(const Ref<Texture>& texture, const Ref<Shader>& shader, Blend blend, const Rect& bounds);
     void flush();
     void submit();
+    /// The quads of each batch together, each batch's in the order they came.
+    const std::vector<Vertex>& sortedByBatch();
     void applyScissor() const;
 
     Target target_;
@@ -115,10 +133,13 @@ private:
     int stencilDepth_ = 0;
     int drawCalls_ = 0;
 
+    // Since the last flush: the quads in the order they came, each with its batch, and the batches in the
+    // order they are drawn. A flush sends the quads sorted by batch, in one upload; `sorted_` keeps its room
+    // from frame to frame, as the others do.
     std::vector<Vertex> vertices_;
-    Ref<Texture> texture_;
-    Ref<Shader> shader_;
-    Blend blend_;
+    std::vector<std::uint32_t> quadBatches_;
+    std::vector<Batch> batches_;
+    std::vector<Vertex> sorted_;
 
     Ref<Shader> plainShader_;
     Ref<Shader> shapeShader_;

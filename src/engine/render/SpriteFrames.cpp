@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrames.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -40,9 +41,9 @@ Ref<const SpriteFrame> SpriteFrame::of(Ref<Texture> texture, std::string name) {
         SpriteFrame{std::move(name), std::move(texture), {{}, size}, {}, size});
 }
 
-bool SpriteFrames::loadSheet(std::string_view sheet) {
-    if (cache().namesBySheet.contains(sheet)) return true;
-    const Dictionary contents = PropertyList::load(sheet);
+namespace {
+
+bool addSheet(std::string_view sheet, const Dictionary& contents) {
     const Ref<Texture> texture = Textures::load(contents["texture"].text());
     if (!texture) {
         reportMissing("sheet", sheet);
@@ -54,6 +55,26 @@ bool SpriteFrames::loadSheet(std::string_view sheet) {
     }
     cache().namesBySheet.emplace(sheet, frames.keys());
     return true;
+}
+
+}  // namespace
+
+bool SpriteFrames::loadSheet(std::string_view sheet) {
+    return cache().namesBySheet.contains(sheet) || addSheet(sheet, PropertyList::load(sheet));
+}
+
+void SpriteFrames::loadSheets(std::span<const std::string> sheets) {
+    std::vector<std::pair<std::string, Dictionary>> unloaded;
+    std::vector<std::string> textures;
+    for (const std::string& sheet : sheets) {
+        const auto listed = [&sheet](const auto& pending) { return pending.first == sheet; };
+        if (cache().namesBySheet.contains(sheet) || std::ranges::any_of(unloaded, listed)) continue;
+        Dictionary contents = PropertyList::load(sheet);
+        textures.push_back(contents["texture"].text());
+        unloaded.emplace_back(sheet, std::move(contents));
+    }
+    Textures::loadAll(textures);
+    for (const auto& [sheet, contents] : unloaded) addSheet(sheet, contents);
 }
 
 void SpriteFrames::dropSheet(std::string_view sheet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ struct SpriteFrame {
 struct SpriteFrames {
     /// Loading a sheet ("x.plist") twice is harmless. Answers false, and reports it, when it cannot be read.
     static bool loadSheet(std::string_view sheet);
+    /// The same for several, with their textures decoded side by side.
+    static void loadSheets(std::span<const std::string> sheets);
     /// Existing sprites keep their pictures.
     static void dropSheet(std::string_view sheet);
 
@@ -41,6 +44,9 @@ struct SpriteFrames {
 struct Textures {
     /// None, and a log line, when the file is damaged; just none when it is missing.
     static Ref<Texture> load(std::string_view file);
+    /// The same for several, decoding texture archives side by side when they go to the graphics card at
+    /// once.
+    static void loadAll(std::span<const std::string> files);
     /// None unless it is loaded already.
     static Ref<Texture> cached(std::string_view file);
     /// Forgets the texture; it lives on for as long as anything shows it.

@@ -22,6 +22,7 @@ Node::~Node() {
     stopAllActions();
     if (onStage_ && touchEnabled_) TouchDispatcher::shared().remove(*this);
     for (const Ref<Node>& child : children_) child->parent_ = nullptr;
+    geometryChanged();
     // Taken out first, so that a child's destructor finds no half-emptied list.
     std::exchange(children_, {}).clear();
 }
@@ -33,12 +34,13 @@ void Node::shrinkToFit(float maxWidth, float maxHeight) {
     if (const float shown = size_.width * std::abs(scale_.x); shown > maxWidth) factor = maxWidth / shown;
     if (const float shown = size_.height * std::abs(scale_.y); shown * factor > maxHeight)
         factor = maxHeight / shown;
-    scale_ = scale_ * factor;
+    setScale(scale_.x * factor, scale_.y * factor);
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
     heading_ = {std::cos(toRadians(degrees)), -std::sin(toRadians(degrees))};
+    geometryChanged();
 }
 
 Transform Node::toParent() const {
@@ -48,7 +50,13 @@ Transform Node::toParent() const {
     return transform;
 }
 
-Transform Node::toWorld() const { return parent_ ? parent_->toWorld() * toParent() : toParent(); }
+Transform Node::toWorld() const {
+    if (world_.asOf != geometryChanges_) {
+        world_.toWorld = parent_ ? parent_->toWorld() * toParent() : toParent();
+        world_.asOf = geometryChanges_;
+    }
+    return world_.toWorld;
+}
 
 Rect Node::boundingBox() const { return toParent().apply(Rect({}, size_)); }
 
@@ -67,6 +75,7 @@ void Node::adopt(const Ref<Node>& child, const Vec2* position, int depth, int ta
     if (tag != kNoTag) child->tag_ = tag;
     child->depth_ = depth;
     child->parent_ = this;
+    geometryChanged();
     insertByDepth(child);
     if (!onStage_) return;
     child->enter();
@@ -107,6 +116,7 @@ void Node::removeFromParent(Cleanup cleanup) {
     if (cleanup == Cleanup::Yes) cleanUp();
     if (parent_ != parent) return;  // An onExit has seen to it already.
     parent_ = nullptr;
+    geometryChanged();
     Director::shared().holdUntilFrameEnds(parent->takeChild(*this));
 }
 

@@ -42,18 +42,36 @@ public:
     // Geometry. A child is placed from its parent's lower-left corner and is not clipped by it.
 
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 position) { position_ = position; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPosition(Vec2 position) {
+        position_ = position;
+        geometryChanged();
+    }
+    void setPositionX(float x) {
+        position_.x = x;
+        geometryChanged();
+    }
+    void setPositionY(float y) {
+        position_.y = y;
+        geometryChanged();
+    }
     /// The point, in fractions of the size, that stands at the position and about which the node turns and
     /// scales. A plain node has (0, 0).
     Vec2 anchor() const { return anchor_; }
-    void setAnchor(Vec2 anchor) { anchor_ = anchor; }
+    void setAnchor(Vec2 anchor) {
+        anchor_ = anchor;
+        geometryChanged();
+    }
     /// Layers, menus and scroll views are placed by their lower-left corner whatever their anchor.
-    void setPlacedByCorner(bool byCorner) { placedByCorner_ = byCorner; }
+    void setPlacedByCorner(bool byCorner) {
+        placedByCorner_ = byCorner;
+        geometryChanged();
+    }
     /// Without scale.
     Size contentSize() const { return size_; }
-    void setContentSize(Size size) { size_ = size; }
+    void setContentSize(Size size) {
+        size_ = size;
+        geometryChanged();
+    }
     float width() const { return size_.width; }
     float height() const { return size_.height; }
     /// The node's own point at these fractions of its size: where to put a child.
@@ -62,10 +80,13 @@ public:
     float scale() const { return scale_.x; }
     float scaleX() const { return scale_.x; }
     float scaleY() const { return scale_.y; }
-    void setScale(float scale) { scale_ = {scale, scale}; }
-    void setScale(float x, float y) { scale_ = {x, y}; }
-    void setScaleX(float x) { scale_.x = x; }
-    void setScaleY(float y) { scale_.y = y; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float x, float y) {
+        scale_ = {x, y};
+        geometryChanged();
+    }
+    void setScaleX(float x) { setScale(x, scale_.y); }
+    void setScaleY(float y) { setScale(scale_.x, y); }
     /// Scales the node down, evenly, if it is wider or higher than this.
     void shrinkToFit(float maxWidth, float maxHeight = INFINITY);
     float rotation() const { return rotation_; }
@@ -215,6 +236,25 @@ private:
     void enter();
     void finishTransition();
     void exit();
+
+    /// Counts the changes to any node's place, size, anchor, scale, turn or parent. A node's world transform
+    /// is kept while the count stands where it stood when it was worked out: the hit tests of one frame ask
+    /// for it many times over, and between two changes it is the same.
+    static void geometryChanged() { ++geometryChanges_; }
+    static inline std::uint64_t geometryChanges_ = 1;
+    struct WorldCache {
+        Transform toWorld;
+        std::uint64_t asOf = 0;
+
+        WorldCache() = default;
+        // A copy is worked out anew, as it may stand elsewhere.
+        WorldCache(const WorldCache& /*other*/) {}
+        WorldCache& operator=(const WorldCache& /*other*/) {
+            asOf = 0;
+            return *this;
+        }
+    };
+    mutable WorldCache world_;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;

@@ -48,6 +48,7 @@ constexpr auto kPictures = std::to_array<Picture>({
 // A square is 50 points wide, and the icon is shown at half size.
 constexpr float kPictureSize = 82;
 constexpr float kAmountWidth = 88;
+constexpr int kThousand = 1000;
 constexpr int kTenThousand = 10000;
 constexpr int kFirstCannon = 1401;
 constexpr int kLastCannon = 1426;
@@ -83,10 +84,12 @@ Ref<Node> digits(std::string_view text) {
     return CharMapLabel::create(text, "award_number.png", {15, 21}, '.');
 }
 
-// Large sums are given in ten thousands, to one decimal.
+// Large sums are given to one decimal, in ten thousands in Chinese (万) and in thousands elsewhere (K), as
+// each language's readers count.
 Ref<Node> amountLabel(int count) {
     if (count < kTenThousand) return makeRow({digits(std::to_string(count))});
-    const int tenths = count / (kTenThousand / 10);
+    const int unit = GameHelper::isChinese() ? kTenThousand : kThousand;
+    const int tenths = count / (unit / 10);
     const std::string text =
         tenths % 10 == 0 ? std::to_string(tenths / 10) : formatText("%d.%d", tenths / 10, tenths % 10);
     return makeRow({digits(text), Sprite::create(GameHelper::localize("award_w_cn.png"))}, 0);

@@ -35,9 +35,10 @@ Ref<MenuItem> textButton(std::string_view captionKey, Builder::Handler handler) 
 Ref<MenuItem> buyAndUseButton(Builder::Handler handler) {
     const auto face = [](std::string_view platePicture, std::string_view captionPicture) {
         const auto caption = Sprite::create(GameHelper::localize(captionPicture));
-        constexpr float kEnd = 15;
+        // The ends are those of the plain button's plate, less its rim.
+        const float end = Sprite::create("use_bg.png")->width() / 2 - 19;
         auto plate = HXFitSprite::createScaleSprite(HXFitSprite::Mode::Sideways, platePicture,
-                                                    {kEnd, kEnd, 0, 0}, {1.2f * caption->width() - 32, 0});
+                                                    {end, end, 0, 0}, {1.2f * caption->width() - 32, 0});
         plate->addChild(caption, plate->center());
         return plate;
     };

@@ -122,10 +122,12 @@ Builder::Dialog UICustomLayerBuilder::buildPrompt(Vec2 point, std::string_view t
         contentHeight += warning->height();
     }
 
+    // The close button hangs off the frame's top-right corner.
+    constexpr Vec2 kCloseOffset{15, 5};
     const Rect frame = addFrame(*layer, point, {width, contentHeight + 2 * kPromptMargin});
     layer->addChild(
         GameHelper::menuWithName("prompt_close.png", "prompt_close_cli.png", "", std::move(onClose)),
-        frame.at(1, 1), 0, kPromptCloseTag);
+        frame.at(1, 1) + kCloseOffset, 0, kPromptCloseTag);
     return layer;
 }
 

@@ -19,7 +19,9 @@ void forSubtree(Node& node, const std::function<void(Node&)>& visit) {
 void GameHelper::addSpriteFramesWithFile(std::string_view plist) { SpriteFrames::loadSheet(plist); }
 
 void GameHelper::addFrameCacheWithNames(const std::vector<std::string>& names) {
-    for (const std::string& name : names) SpriteFrames::loadSheet(sheetFile(name));
+    std::vector<std::string> sheets;
+    for (const std::string& name : names) sheets.push_back(sheetFile(name));
+    SpriteFrames::loadSheets(sheets);
 }
 
 void GameHelper::removeFrameCacheAndTextureWithName(std::string_view name) {

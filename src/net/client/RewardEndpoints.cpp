@@ -1,6 +1,6 @@
 // The calls by which the server would run rewards, the shop and broadcasts. No screen uses them at present.
 
-#include "data/identity/FetionController.h"
+#include "data/DataManager.h"
 #include "economy/offers/SpecialOffer.h"
 #include "foundation/helper/GameHelper.h"
 #include "net/client/Endpoint.h"
@@ -108,11 +108,12 @@ void HttpManager::refreshUserControl(HttpCallback callback) {
     Endpoint{"amend.php", "fh_id=%s&type=level"}.call(callback);
 }
 
-// Unlike checkServerFishID this sends the key of the save file as the device's id: mend that before using it.
+// The device is named by its own id, as in checkServerFishID: the installation's unique id is also the
+// save file's key, and leaves the machine never.
 void HttpManager::createVarneNewUser(HttpCallback callback) {
     const std::string query =
         formatQuery("uuid=%s&isNewUser=1&channel_id=%d&user_id=123467",
-                    FetionController::getInstance().getUniqueID(), GameHelper::AppChannelID.code);
+                    DataManager::sharedManager().getDeviceUniqueID(), GameHelper::AppChannelID.code);
     request(signURL("request_code.php", query), std::move(callback));
 }
 

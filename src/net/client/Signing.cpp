@@ -1,5 +1,7 @@
 #include "net/client/Signing.h"
 
+#include <set>
+
 #include <cryptopp/hmac.h>
 #include <cryptopp/sha.h>
 

@@ -122,6 +122,23 @@ TEST_F(LevelUp, ANewMapLeadsOnToTheLevelsGift) {
     EXPECT_FALSE(scene().isBusy());
 }
 
+TEST_F(LevelUp, TheTrialBannerGivesWayToTheMapChooser) {
+    data().userDefault.setValueForKey("Experience_CerberusCannon", false);
+    const std::string banner = GameHelper::getStringByKey("after_can_use_cerberus");
+    setPlayerLevel(9);
+    driver().wait(2);
+    ASSERT_TRUE(driver().sees(banner));
+
+    data().unLockBackGround(1);
+    passBoardOf(10);
+    ASSERT_TRUE(driver().first<ChangeBackground>());
+    driver().wait(2);
+    EXPECT_FALSE(driver().sees(banner));
+    driver().tap(GameHelper::myPos(480, 290));
+    driver().wait(4);
+    EXPECT_TRUE(driver().sees(banner));
+}
+
 TEST_F(LevelUp, TheNextBoardStaysPausedAfterTheWheel) {
     passBoxLevel(true, 2);
     ASSERT_TRUE(driver().first<FortuneWheel>());

@@ -66,7 +66,7 @@ std::function<void(Driver&)> alert(Type type) {
         }
         if (type == Type::Buy || type == Type::BuyAndUse) {
             content.name = say("双倍得分", "Double Score");
-            content.priceText = say("5钻石", "5 diamonds");
+            content.priceText = say("5金钻", "5 diamonds");
         }
         scene.addChild(Builder::alertLayerWithPropName(content));
     });

@@ -92,6 +92,8 @@ void MainGameScene::setAllLayerVisible(bool visible) {
     bottomLayer_->showLayer(visible, true, true);
     MissionController::sharedController().setVisible(visible);
     if (!visible) removeChildByTag(SceneTag::kBuildingTip);
+    // The trial banner would lie across the map cards; its countdown waits with the frame loop.
+    if (const Ref<Node> banner = childByTag(SceneTag::kTrialBanner)) banner->setVisible(visible);
     if (const Ref<Node> offer = childByTag(SceneTag::kOfferButton)) {
         offer->run(moveTo(kBarSlideSeconds, SpecialOfferButton::place(visible)));
     }

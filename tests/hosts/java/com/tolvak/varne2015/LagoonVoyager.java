@@ -93,6 +93,7 @@ public final class LagoonVoyager {
         play(1);
 
         assert loadParam("game_about_content").equals("礁湖🐟") && loadParam("钥匙🔑").equals("海");
+        assert loadParam("\uD83D").equals("替") && loadParam("\uDC1F").equals("替") : "half a pair crossed";
         assert INSTANCE.exceptionsThrown > 0 : "the throwing method was never called";
         assert getChannelCode() == 10025 && shouldExitApp() && !DEBUGLOGENABLED() && loadBaseUrl().isEmpty();
         assert !needForceUpdate("1.0") && !trySilentUpdate("1.0") && !nativeWantsText() && !nativeHasEnded();
