@@ -197,6 +197,13 @@ TEST_F(Drawing, ACharacterOutsideTheStripIsABlankThatAdvances) {
                 testing::ElementsAre(kBlue, kBlack, kRed));
 }
 
+// The strip is one row: a cell lower than the strip would cut the foot off every glyph.
+TEST_F(Drawing, CellsOfAnotherHeightThanTheStripAreAFailedCheck) {
+    CharMapLabel::create("0", "halves.png", {10, 9}, '0');
+    EXPECT_THAT(Log::takeProblems(),
+                testing::ElementsAre(testing::HasSubstr("halves.png is 10 points high")));
+}
+
 TEST_F(Drawing, LabelsWrapInBothScriptsKeepLeadingBlanksAndInkTheirOwnBox) {
     const float line = Label::create("x", "Arial", 10)->height();
     EXPECT_FLOAT_EQ(Label::create("one two three", "Arial", 10, Size{45, 0})->height(), 2 * line);

@@ -1,5 +1,6 @@
 #include "engine/ui/CharMapLabel.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -12,6 +13,12 @@ CharMapLabel::CharMapLabel(std::string_view text, std::string_view strip, Size c
       cell_(cell),
       sourceCell_(unit == Unit::Pixels ? cell / Director::shared().contentScale() : cell),
       firstCharacter_(firstCharacter) {
+    // The strip is one row: a cell of another height shows a slice of each glyph, or of the air below it.
+    if (strip_) {
+        check(strip_->size.height == sourceCell_.height,
+              formatText("%s is %g points high, not the %g of its cells", strip, strip_->size.height,
+                         sourceCell_.height));
+    }
     CharMapLabel::layOut();
 }
 

@@ -20,6 +20,19 @@ constexpr double kSilence = 1e-6;
 
 double gainOf(double decibels) { return std::pow(10, decibels / 20); }
 
+/// FluidSynth sets up its process-wide tables when its first synthesizer is made. Synthesizers made at that
+/// moment on other threads now and then played a few samples differently, and a bake gave other bytes than
+/// the last. So the first one is made while every other thread waits.
+void setUpFluidSynthOnce() {
+    static const bool done = [] {
+        fluid_settings_t* const settings = new_fluid_settings();
+        delete_fluid_synth(new_fluid_synth(settings));
+        delete_fluid_settings(settings);
+        return true;
+    }();
+    (void)done;
+}
+
 /// FluidSynth, set up to play one voice.
 class Instrument {
 public:
@@ -28,6 +41,7 @@ public:
         constexpr int kPanControl = 10;
         constexpr int kReverbControl = 91;
 
+        setUpFluidSynthOnce();
         fluid_settings_setnum(settings_.get(), "synth.sample-rate", Signal::kFramesPerSecond);
         fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
