@@ -51,14 +51,14 @@ void GameDataFile::setAside() {
 }
 
 bool GameDataFile::save(const Dictionary& gameData) {
-    const bool saved = write(gameData);
+    const bool saved = saveAllData(gameData);
     if (!saved && !lastSaveFailed_)
         notice_ += (notice_.empty() ? "" : "\n") + GameHelper::getStringByKey("save_failed");
     lastSaveFailed_ = !saved;
     return saved;
 }
 
-bool GameDataFile::write(const Dictionary& gameData) {
+bool GameDataFile::saveAllData(const Dictionary& gameData) {
     if (!mayOverwrite_ || path_.empty()) return false;
     const std::optional<std::string> encrypted =
         encryptor_.encrypt(saveKey(), JsonParser::stringFromInfo(gameData).value_or(""));

@@ -24,7 +24,7 @@ public:
 
 private:
     void setAside();
-    bool write(const Dictionary& gameData);
+    bool saveAllData(const Dictionary& gameData);
 
     std::string path_;
     std::string notice_;
