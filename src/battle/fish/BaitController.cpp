@@ -95,10 +95,10 @@ void BaitController::cast(const ReadiedBait& bait, Vec2 target, bool immediate) 
     addPicture(*plate, bait.code)->run(scaleTo(flight, 1));
     plate->run(sequence(spawn(fadeOut(immediate ? 0 : kPlateFadeSeconds), moveTo(flight, target)),
                         removeSelf(),
-                        call(guard([this, code = bait.code, target] { runBaitAnimation(code, target); }))));
+                        call(guard([this, code = bait.code, target] { baitAnimation(code, target); }))));
 }
 
-void BaitController::runBaitAnimation(int code, Vec2 point) {
+void BaitController::baitAnimation(int code, Vec2 point) {
     if (!iconParent_) return;
     const auto flare = iconParent_->addChild(Sprite::create("baitflare1.png"), point, kFlareDepth, code);
     const auto picture = iconParent_->addChild(Sprite::create(pictureOf(code)), point, kFlareDepth);

@@ -21,7 +21,7 @@ public:
     /// With `immediate` the icons are not seen flying.
     void takeAllBaitsEffective(bool immediate);
     /// The flare alone, followed by the effect of the code if it has one.
-    void runBaitAnimation(int code, Vec2 point);
+    void baitAnimation(int code, Vec2 point);
     /// No bait is released after this.
     void gameOver() { finished_ = true; }
 

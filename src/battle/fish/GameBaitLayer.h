@@ -17,7 +17,7 @@ public:
         return controller_->addBaitReadyForUsing(code, count, hidden);
     }
     void takeAllBaitsEffective(bool immediate) { controller_->takeAllBaitsEffective(immediate); }
-    void runBaitAnimation(int code, Vec2 point) { controller_->runBaitAnimation(code, point); }
+    void runBaitAnimation(int code, Vec2 point) { controller_->baitAnimation(code, point); }
     void gameOver() { controller_->gameOver(); }
 
 private:

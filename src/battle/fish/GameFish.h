@@ -91,8 +91,8 @@ public:
     void splitNewFish();
 
     /// Struck by chain lightning, and not to be struck again until the mark is cleared.
-    bool getIsFlash() const { return flashed_; }
-    void setIsFlash(bool flashed = true) { flashed_ = flashed; }
+    bool getIsFlash() const { return is_flash_; }
+    void setIsFlash(bool flashed = true) { is_flash_ = flashed; }
 
     // Defence: some kinds that escape a hit are harder to catch for a while.
 
@@ -146,7 +146,7 @@ private:
     int defenseCount_ = 0;
     int speedFactor_ = 1;
     bool defending_ = false;
-    bool flashed_ = false;
+    bool is_flash_ = false;
     bool fighting_ = false;
     bool paused_ = false;
     bool blinking_ = false;
