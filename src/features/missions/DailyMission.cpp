@@ -91,7 +91,7 @@ void DailyMission::requestMissionRewardData() {
     const Dictionary awards = record().getRewardData()["awards"].dictionary();
     if (!awards) return;
     rewards_ = awards.deepCopy();
-    postNotification(DailyMission::NOTIFICATION_DAILY_MISSION_DID_GET_REWARD);
+    postNotification(NOTIFICATION_DAILY_MISSION_DID_GET_REWARD);
 }
 
 bool DailyMission::dailyMissionMadeProgress(MissionType type, int amount) {
@@ -113,7 +113,7 @@ void DailyMission::updateOneMissionStatus(MissionType type, int status) {
 void DailyMission::finishOneMission(MissionType type) {
     currentPoint_ = record().getAllPoint() + getOneMissionPoint(type);
     record().setAllPoint(currentPoint_);
-    postNotification(DailyMission::NOTIFICATION_DAILY_MISSION_FINISHED, keyOf(type));
+    postNotification(NOTIFICATION_DAILY_MISSION_FINISHED, keyOf(type));
 }
 
 void DailyMission::getMissionReward(int index) {
@@ -123,7 +123,7 @@ void DailyMission::getMissionReward(int index) {
 
     record().setRewardHaveGetStatus(index);
     GameHelper::saveGiftData(chest[kRewardArray].array(), "dailyMissionReward");
-    postNotification(DailyMission::NOTIFICATION_DAILY_MISSION_DID_RECEIVE_REWARD,
+    postNotification(NOTIFICATION_DAILY_MISSION_DID_RECEIVE_REWARD,
                      Dictionary{{"array", chest[kRewardArray]}, {"uid", uid}});
 }
 
