@@ -6,7 +6,6 @@
 
 #include "data/DataManager.h"
 #include "features/missions/DailyMissionFinishTip.h"
-#include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
 #include "foundation/text/ValueText.h"
 
@@ -23,14 +22,18 @@ struct Mission {
 
 // Three of the title keys date from tasks that have since become catches of a particular fish.
 constexpr std::array kMissions{
-    Mission{MissionType::CatchFish, "catchFish", "daily_mission_catch_fish"},
-    Mission{MissionType::CatchGoldFish, "catchGoldFish", "daily_mission_catch_gold_fish"},
-    Mission{MissionType::GetBadge, "getBadge", "daily_mission_get_badge"},
-    Mission{MissionType::CaptureHammerWhale, "captureHammerWhale", "daily_mission_participate_challenge"},
-    Mission{MissionType::CaptureWhaleFish, "captureWhaleFish", "daily_mission_participate_fight"},
-    Mission{MissionType::GetReward, "getReward", "daily_mission_get_reward"},
-    Mission{MissionType::Purchase, "purchase", "daily_mission_buy_in_shop"},
-    Mission{MissionType::CaptureTortoiseFish, "captureTortoiseFish", "daily_mission_make_strengthen"},
+    Mission{MissionType::CatchFish, DailyMission::MISSION_NAME_CATCH_FISH, "daily_mission_catch_fish"},
+    Mission{MissionType::CatchGoldFish, DailyMission::MISSION_NAME_CATCH_GOLD_FISH,
+            "daily_mission_catch_gold_fish"},
+    Mission{MissionType::GetBadge, DailyMission::MISSION_NAME_GET_BADGE, "daily_mission_get_badge"},
+    Mission{MissionType::CaptureHammerWhale, DailyMission::MISSION_NAME_JOIN_CHALLENGE,
+            "daily_mission_participate_challenge"},
+    Mission{MissionType::CaptureWhaleFish, DailyMission::MISSION_NAME_JOIN_FIGHT,
+            "daily_mission_participate_fight"},
+    Mission{MissionType::GetReward, DailyMission::MISSION_NAME_GET_REWARD, "daily_mission_get_reward"},
+    Mission{MissionType::Purchase, DailyMission::MISSION_NAME_PURCHASE, "daily_mission_buy_in_shop"},
+    Mission{MissionType::CaptureTortoiseFish, DailyMission::MISSION_NAME_STRENGTHEN,
+            "daily_mission_make_strengthen"},
 };
 
 constexpr std::string_view kContentTotal = "value";
@@ -88,7 +91,7 @@ void DailyMission::requestMissionRewardData() {
     const Dictionary awards = record().getRewardData()["awards"].dictionary();
     if (!awards) return;
     rewards_ = awards.deepCopy();
-    postNotification(notice::kDailyMissionDidGetReward);
+    postNotification(NOTIFICATION_DAILY_MISSION_DID_GET_REWARD);
 }
 
 bool DailyMission::dailyMissionMadeProgress(MissionType type, int amount) {
@@ -110,7 +113,7 @@ void DailyMission::updateOneMissionStatus(MissionType type, int status) {
 void DailyMission::finishOneMission(MissionType type) {
     currentPoint_ = record().getAllPoint() + getOneMissionPoint(type);
     record().setAllPoint(currentPoint_);
-    postNotification(notice::kDailyMissionFinished, keyOf(type));
+    postNotification(NOTIFICATION_DAILY_MISSION_FINISHED, keyOf(type));
 }
 
 void DailyMission::getMissionReward(int index) {
@@ -120,7 +123,7 @@ void DailyMission::getMissionReward(int index) {
 
     record().setRewardHaveGetStatus(index);
     GameHelper::saveGiftData(chest[kRewardArray].array(), "dailyMissionReward");
-    postNotification(notice::kDailyMissionDidReceiveReward,
+    postNotification(NOTIFICATION_DAILY_MISSION_DID_RECEIVE_REWARD,
                      Dictionary{{"array", chest[kRewardArray]}, {"uid", uid}});
 }
 

@@ -29,6 +29,26 @@ public:
 
     enum class ChestStatus { Locked = -1, Claimable = 0, Received = 1 };
 
+    // The names that the tables and the stored progress know the missions by.
+    static constexpr std::string_view MISSION_NAME_CATCH_FISH = "catchFish";
+    static constexpr std::string_view MISSION_NAME_CATCH_GOLD_FISH = "catchGoldFish";
+    static constexpr std::string_view MISSION_NAME_GET_BADGE = "getBadge";
+    static constexpr std::string_view MISSION_NAME_JOIN_CHALLENGE = "captureHammerWhale";
+    static constexpr std::string_view MISSION_NAME_JOIN_FIGHT = "captureWhaleFish";
+    static constexpr std::string_view MISSION_NAME_GET_REWARD = "getReward";
+    static constexpr std::string_view MISSION_NAME_PURCHASE = "purchase";
+    static constexpr std::string_view MISSION_NAME_STRENGTHEN = "captureTortoiseFish";
+
+    /// Posted with the mission's type as text when a mission is finished.
+    static constexpr std::string_view NOTIFICATION_DAILY_MISSION_FINISHED = "daily_mission_finished";
+    static constexpr std::string_view NOTIFICATION_DAILY_MISSION_FINISH_TIP_CLOSED =
+        "daily_mission_finish_tip_closed";
+    /// Posted when the chests have been read again.
+    static constexpr std::string_view NOTIFICATION_DAILY_MISSION_DID_GET_REWARD =
+        "daily_mission_did_get_reward";
+    /// Posted with the granted gifts and the chest's number when a chest is claimed.
+    static constexpr std::string_view NOTIFICATION_DAILY_MISSION_DID_RECEIVE_REWARD =
+        "daily_mission_did_receive_reard";
     /// Posted when a whole new day of missions has been loaded.
     static constexpr std::string_view NOTIFICATION_DAILY_MISSION_DID_GET_CONTENT =
         "daily_mission_did_get_content";

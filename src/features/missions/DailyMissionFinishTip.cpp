@@ -1,9 +1,9 @@
 #include "features/missions/DailyMissionFinishTip.h"
 
 #include "data/DataManager.h"
+#include "features/missions/DailyMission.h"
 #include "features/missions/PromptBoard.h"
 #include "features/rewards/Trimmings.h"
-#include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
 
 namespace lagoon {
@@ -56,7 +56,7 @@ void DailyMissionFinishTip::closeMissionFinishNotice() {
     GameHelper::playButtonSound();
     if (checkMark_->isVisible()) DataManager::sharedManager().dailyMission.setNoRemind();
     removeFromParent();
-    postNotification(notice::kDailyMissionFinishTipClosed);
+    postNotification(DailyMission::NOTIFICATION_DAILY_MISSION_FINISH_TIP_CLOSED);
 }
 
 }  // namespace lagoon

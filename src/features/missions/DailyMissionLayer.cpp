@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "features/missions/DailyMission.h"
 #include "features/missions/DailyMissionModel.h"
 #include "features/missions/DailyMissionRewardModel.h"
 #include "features/missions/RewardIconsPrompt.h"
 #include "features/rewards/Trimmings.h"
-#include "foundation/codes/Notifications.h"
 #include "foundation/helper/GameHelper.h"
 #include "foundation/helper/NodeShorthands.h"
 #include "foundation/popups/GameSubLayerManager.h"
@@ -63,8 +63,10 @@ DailyMissionLayer::DailyMissionLayer(GameSubLayerTag tag, const Dictionary& info
 
     observe(DailyMission::NOTIFICATION_DAILY_MISSION_DID_GET_CONTENT,
             [this] { updateMissionContentDisplay(); });
-    observe(notice::kDailyMissionDidGetReward, [this] { updateMissionRewardDisplay(); });
-    observe(notice::kDailyMissionDidReceiveReward, [this](const Value& claim) { didReceiveReward(claim); });
+    observe(DailyMission::NOTIFICATION_DAILY_MISSION_DID_GET_REWARD,
+            [this] { updateMissionRewardDisplay(); });
+    observe(DailyMission::NOTIFICATION_DAILY_MISSION_DID_RECEIVE_REWARD,
+            [this](const Value& claim) { didReceiveReward(claim); });
     observe(DailyMissionModel::NOTIFICATION_CONTENT_MODEL_DID_CLICK,
             [this](const Value& type) { missionModelDidClick(static_cast<MissionType>(type.integer())); });
     observe(DailyMissionRewardModel::NOTIFICATION_REWARD_MODEL_DID_CLICK,

@@ -14,7 +14,7 @@ constexpr int kCoins = GiftItem::kCoins;
 constexpr int kDiamonds = GiftItem::kDiamonds;
 
 // clang-format off
-constexpr std::array<MissionData, kMissionCount> kMissions{{
+constexpr std::array<MissionData, MISSION_COUNT> kMissions{{
     {0, {{{K::MiniFish, 5},    {K::YellowFish, 3},  {K::Thorn, 1}}},      60,  kCoins,    500},
     {1, {{{K::RedFish, 3},     {K::LanternFish, 2}, {K::DevilRay, 1}}},   180, kCoins,    1000},
     {2, {{{K::ClownFish, 10},  {K::RedFish, 10},    {K::Thorn, 3}}},      90,  kDiamonds, 25},
@@ -47,7 +47,7 @@ bool MissionData::isMissionSucceeded() const {
     return std::ranges::all_of(slots, [](const Slot& slot) { return slot.caught >= slot.target; });
 }
 
-const std::array<MissionData, kMissionCount>& missionTable() { return kMissions; }
+const std::array<MissionData, MISSION_COUNT>& missionTable() { return kMissions; }
 
 bool isMissionAvailable(int index, int playerLevel) {
     return std::ranges::all_of(kMissions.at(index).usedSlots(), [&](const MissionData::Slot& slot) {
@@ -57,7 +57,7 @@ bool isMissionAvailable(int index, int playerLevel) {
 
 int getRandomMission(int playerLevel) {
     std::vector<int> available;
-    for (int index = 0; index < kMissionCount; ++index) {
+    for (int index = 0; index < MISSION_COUNT; ++index) {
         if (isMissionAvailable(index, playerLevel)) available.push_back(index);
     }
     if (available.empty()) return 0;

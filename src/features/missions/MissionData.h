@@ -9,7 +9,7 @@ namespace lagoon {
 
 /// One timed mission: the fish to catch, how many have been, the time allowed and the prize.
 struct MissionData {
-    static constexpr int kSlotCount = 3;
+    static constexpr int MISSION_FISH_ARRAY_COUNT = 3;
 
     struct Slot {
         FishType kind = -1;
@@ -18,7 +18,7 @@ struct MissionData {
     };
 
     int id = 0;
-    std::array<Slot, kSlotCount> slots;
+    std::array<Slot, MISSION_FISH_ARRAY_COUNT> slots;
     int seconds = 0;
     int rewardCode = 0;
     int rewardCount = 0;
@@ -31,10 +31,10 @@ struct MissionData {
     bool isMissionSucceeded() const;
 };
 
-inline constexpr int kMissionCount = 10;
+inline constexpr int MISSION_COUNT = 10;
 
 /// All the missions with nothing caught, in the order in which a rising level lets them be chosen.
-const std::array<MissionData, kMissionCount>& missionTable();
+const std::array<MissionData, MISSION_COUNT>& missionTable();
 
 /// Whether every fish of the mission swims for a player of that level.
 bool isMissionAvailable(int index, int playerLevel);

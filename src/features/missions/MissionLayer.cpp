@@ -47,8 +47,10 @@ Ref<Node> MissionLayer::getMissionBoard(const MissionData& mission) {
 
     for (int row = 0; row < std::ssize(slots); ++row) {
         const float y = kRowHeight * (row + 0.5f);
-        board->addChild(fishPicture(slots[row].kind), {kFishX, y}, MissionData::kSlotCount - row);
-        counts_.push_back(board->addChild(countLabel(""), {kCountX, y}, MissionData::kSlotCount, row));
+        board->addChild(fishPicture(slots[row].kind), {kFishX, y},
+                        MissionData::MISSION_FISH_ARRAY_COUNT - row);
+        counts_.push_back(
+            board->addChild(countLabel(""), {kCountX, y}, MissionData::MISSION_FISH_ARRAY_COUNT, row));
         counts_.back()->setScale(kCountScale);
     }
     return board;

@@ -49,7 +49,7 @@ void RewardTabList::addLabel(RewardTabId id, std::string_view caption) {
     tab.button->setScale(kPlateScale.x, kPlateScale.y);
     tab.node->addChild(MyMenu::create({tab.button}), Vec2{})->setTouchRect(boundingBox());
     tab.selection = tab.node->addChild(selectionFrame());
-    tab.caption = tab.node->addChild(Label::create(caption, "Arial", 11));
+    tab.caption = tab.node->addChild(Label::create(caption, "微软雅黑", 11));
     tab.caption->shrinkToFit(kCaptionWidth);
 
     tabs_.push_back(std::move(tab));

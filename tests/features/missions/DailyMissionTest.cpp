@@ -1,6 +1,6 @@
 #include "features/FeatureTest.h"
+#include "features/missions/DailyMission.h"
 #include "features/missions/DailyMissionLayer.h"
-#include "foundation/codes/Notifications.h"
 #include "foundation/popups/GameSubLayerManager.h"
 
 namespace lagoon {
@@ -24,7 +24,7 @@ TEST_F(DailyMissionTest, AMissionEarnsItsPointsOnceWhenItReachesItsTarget) {
     newPlayer();
     EXPECT_FALSE(missions().dailyMissionMadeProgress(Purchase, 1)) << "dropped before the start";
     missions().start();
-    const int& finished = countPosts(notice::kDailyMissionFinished);
+    const int& finished = countPosts(DailyMission::NOTIFICATION_DAILY_MISSION_FINISHED);
 
     EXPECT_FALSE(missions().dailyMissionMadeProgress(CatchFish, 199));
     EXPECT_TRUE(missions().dailyMissionMadeProgress(CatchFish, 1));

@@ -117,8 +117,10 @@ void MainGameScene::observeTheGame() {
     observe(notice::kFinishPurchaseMade, [this] { rewardController_->getRewardInfo(); });
     observe(notice::kOpenPurchase,
             [this](const Value& info) { open(GameSubLayerTag::Purchase, info.dictionary()); });
-    observe(notice::kDailyMissionFinished, [this](const Value& type) { dailyMissionFinished(type); });
-    observe(notice::kDailyMissionFinishTipClosed, [this] { dailyMissionFinishTipClosed(); });
+    observe(DailyMission::NOTIFICATION_DAILY_MISSION_FINISHED,
+            [this](const Value& type) { dailyMissionFinished(type); });
+    observe(DailyMission::NOTIFICATION_DAILY_MISSION_FINISH_TIP_CLOSED,
+            [this] { dailyMissionFinishTipClosed(); });
     observe(notice::kUploadCard, [this] { rightLayer_->checkTempCards(); });
     observe(notice::kCloseBoxBadge, [this] { closeBoxBadge(); });
     observe(notice::kOpenNewWeaponLayer,
