@@ -146,7 +146,8 @@ TEST_F(SocialLogin, ALoginElsewhereStopsAllCallsUntilThePlayerLogsInAgain) {
     settle();
     // The account's answer takes the loading indicator away at once, within the frames that deliver it,
     // not over a fade of a third of a second.
-    driver().waitUntil("the end of the loading indicator", [&] { return !driver().sees("loading"); }, 0.1f);
+    driver().waitUntil(
+        "the end of the loading indicator", [&] { return !driver().sees("loading"); }, 0.1f);
     http.uploadGameInfoWithBlock(keep);
     settle();
     EXPECT_EQ(replies.size(), 1u);
