@@ -72,9 +72,11 @@ Listing listingOf(const Value& offer) {
 
 // The group of players whose offer this one should get.
 std::string_view playerGroup() {
-    static constexpr std::string_view kByAppearances[]{"no_pay1", "no_pay2", "no_pay3", "no_pay_long"};
-    if (SpecialOffer::checkIsCharged()) return "pay_user1";
-    return kByAppearances[std::clamp<int>(SpecialOffer::getAppearTimes(), 0, std::ssize(kByAppearances) - 1)];
+    // By how often the offer has appeared to a player who never paid; the last is for those who have.
+    static constexpr std::string_view typeArr[]{"no_pay1", "no_pay2", "no_pay3", "no_pay_long", "pay_user1"};
+    constexpr int kPaying = std::ssize(typeArr) - 1;
+    if (SpecialOffer::checkIsCharged()) return typeArr[kPaying];
+    return typeArr[std::clamp<int>(SpecialOffer::getAppearTimes(), 0, kPaying - 1)];
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ struct ReportedItem {
     int code;
     int price;
 };
-constexpr auto kReportedItems = std::to_array<ReportedItem>({
+constexpr auto analyticsTable = std::to_array<ReportedItem>({
     {0, 30}, {1, 100},  {2, 0},    {3, 0},     {4, 70},   {5, 90},    {6, 50},    {7, 100},   {8, 0},
     {9, 0},  {10, 0},   {11, 0},   {12, 0},    {13, 0},   {14, 0},    {15, 0},    {16, 0},    {18, 0},
     {19, 0}, {301, 20}, {302, 90}, {303, 200}, {304, 25}, {305, 120}, {306, 240}, {307, 600}, {308, 240},
@@ -54,8 +54,8 @@ std::string PropController::getPropIcon(std::string_view group, int code) {
 }
 
 void PropController::mobEvent(int code, int amount, bool isCard) {
-    const auto known = std::ranges::find(kReportedItems, code, &ReportedItem::code);
-    const bool isKnown = known != kReportedItems.end();
+    const auto known = std::ranges::find(analyticsTable, code, &ReportedItem::code);
+    const bool isKnown = known != analyticsTable.end();
     const std::string name = isKnown ? item::analyticsName(code) : "unknown_code";
     const int price = isKnown ? known->price : 0;
     if (isCard) {

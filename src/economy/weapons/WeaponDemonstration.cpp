@@ -30,10 +30,10 @@ std::vector<Shot> volleyOf(WeaponCode weapon) {
 
 }  // namespace
 
-WeaponDemonstration::WeaponDemonstration(WeaponCode weapon) : weapon_(weapon) {
-    stage_ = panel::addBoard(*this, "11.png", 5, {100, 142}, {});
+WeaponDemonstration::WeaponDemonstration(WeaponCode weapon) : describedWeapon_(weapon) {
+    demoStage_ = panel::addBoard(*this, "11.png", 5, {100, 142}, {});
     // Low on the stage, so that its shots land on it.
-    cannon_ = stage_->addChild(cannonPicture(weapon, kShownLevel), {stage_->width() / 2, 36}, 1);
+    cannon_ = demoStage_->addChild(cannonPicture(weapon, kShownLevel), {demoStage_->width() / 2, 36}, 1);
     cannon_->shrinkToFit(60, 64);
     fire();
     schedule("volley", weapon == WeaponCode::Boomerang ? 1.5f : 2.0f, [this] { fire(); });
@@ -44,21 +44,23 @@ void WeaponDemonstration::fire() {
     cannon_->run(sequence(moveBy(0.05f, kRecoil), moveBy(0.2f, -kRecoil)));
     for (const auto& bullet : std::exchange(demoBullets_, {})) bullet->getBullet()->removeFromParent();
     after(kLaunchSeconds,
-          [this] { weapon_ == WeaponCode::Thunderbolt ? launchLightning() : launchBullets(); });
-    if (weapon_ != WeaponCode::Boomerang) after(kNetSeconds, [this] { openNets(); });
+          [this] { describedWeapon_ == WeaponCode::Thunderbolt ? launchLightning() : launchBullets(); });
+    if (describedWeapon_ != WeaponCode::Boomerang) after(kNetSeconds, [this] { openNets(); });
 }
 
 void WeaponDemonstration::launchBullets() {
-    for (const Shot& shot : volleyOf(weapon_)) {
-        demoBullets_.push_back(GameBulletNormal::create(kShownLevel, ChallengeBulletType{0}, 1, weapon_));
-        const Ref<Sprite> picture = stage_->addChild(demoBullets_.back()->getBullet(), cannon_->position());
+    for (const Shot& shot : volleyOf(describedWeapon_)) {
+        demoBullets_.push_back(
+            GameBulletNormal::create(kShownLevel, ChallengeBulletType{0}, 1, describedWeapon_));
+        const Ref<Sprite> picture =
+            demoStage_->addChild(demoBullets_.back()->getBullet(), cannon_->position());
         picture->setRotation(shot.degrees);
         picture->run(moveBy(kFlightSeconds, shot.flight));
     }
 }
 
 void WeaponDemonstration::launchLightning() {
-    const auto flash = stage_->addChild(GameHelper::showFlashAction(), cannon_->position());
+    const auto flash = demoStage_->addChild(GameHelper::showFlashAction(), cannon_->position());
     flash->setAnchor({0.5f, 0.1f});
     flash->setScaleY(0);
     flash->run(sequence(scaleTo(kFlightSeconds, 1, 0.7f), delay(kNetSeconds - kFlightSeconds), removeSelf()));
@@ -66,7 +68,7 @@ void WeaponDemonstration::launchLightning() {
 
 void WeaponDemonstration::openNets() {
     for (const auto& bullet : demoBullets_) {
-        weapon_ == WeaponCode::Killer ? bullet->KillerDidHitFish() : bullet->didHitFish();
+        describedWeapon_ == WeaponCode::Killer ? bullet->KillerDidHitFish() : bullet->didHitFish();
     }
 }
 

@@ -21,8 +21,8 @@ private:
     void launchLightning();
     void openNets();
 
-    WeaponCode weapon_;
-    Ref<Node> stage_;
+    WeaponCode describedWeapon_;
+    Ref<Node> demoStage_;
     Ref<Node> cannon_;
     std::vector<Ref<GameBulletNormal>> demoBullets_;
 };
