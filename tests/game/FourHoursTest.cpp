@@ -27,6 +27,12 @@ double residentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 struct Sample {
     double nodes;
     double memory;
@@ -59,7 +65,8 @@ TEST_F(FourHours, OfOrdinaryPlayTheNodesAndTheMemoryLevelOff) {
     fmt::print("nodes {:.0f} then {:.0f}; memory {:.1f} MiB then {:.1f} MiB\n", mean(second, &Sample::nodes),
                mean(last, &Sample::nodes), mean(second, &Sample::memory), mean(last, &Sample::memory));
     EXPECT_LT(mean(last, &Sample::nodes), mean(second, &Sample::nodes) * 1.25 + 100);
-    EXPECT_LT(mean(last, &Sample::memory), mean(second, &Sample::memory) * 1.05 + 8);
+    // AddressSanitizer keeps freed memory aside for a while, so that the memory grows by design there.
+    if (!kSanitized) EXPECT_LT(mean(last, &Sample::memory), mean(second, &Sample::memory) * 1.05 + 8);
 }
 
 }  // namespace
