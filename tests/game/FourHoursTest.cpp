@@ -66,7 +66,9 @@ TEST_F(FourHours, OfOrdinaryPlayTheNodesAndTheMemoryLevelOff) {
                mean(last, &Sample::nodes), mean(second, &Sample::memory), mean(last, &Sample::memory));
     EXPECT_LT(mean(last, &Sample::nodes), mean(second, &Sample::nodes) * 1.25 + 100);
     // AddressSanitizer keeps freed memory aside for a while, so that the memory grows by design there.
-    if (!kSanitized) EXPECT_LT(mean(last, &Sample::memory), mean(second, &Sample::memory) * 1.05 + 8);
+    if (!kSanitized) {
+        EXPECT_LT(mean(last, &Sample::memory), mean(second, &Sample::memory) * 1.05 + 8);
+    }
 }
 
 }  // namespace
