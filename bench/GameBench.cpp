@@ -262,7 +262,6 @@ bool benchHour(float minutes) {
         driver.wait(kRestSeconds);
     }
     const double seconds = watch.milliseconds() / 1000;
-    driver.shot("/tmp/bench-hour-end.png");
 
     heading(fmt::format("{:g} minutes of ordinary play in the driver", minutes));
     fmt::print("  level {} to {}, {} fish caught\n", levelBefore, data().getUserLevel(),
