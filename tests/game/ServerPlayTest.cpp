@@ -79,7 +79,10 @@ TEST_P(AFailingServer, NeitherStopsTheGameNorLosesARecord) {
         if (!hands().answerOne()) hands().fire();
     }
     EXPECT_GT(driver().probe("caught"), caught) << "the battle stopped";
-    EXPECT_TRUE(data.coinInfo.hasRecordsToUpload()) << "a record went without the server taking it";
+    // A slow server takes them late, which may be while the game plays on; the others take nothing.
+    if (!GetParam().takes) {
+        EXPECT_TRUE(data.coinInfo.hasRecordsToUpload()) << "a record went without the server taking it";
+    }
 
     // Counted once the server is well: what came before had the failing answer.
     server.forgetAnswers();
